@@ -10,18 +10,18 @@
 namespace tissage {
 
 class PictureRegistry {
-  public:
-    void addResource(int number, const QImage &picture) { resources_.insert(number, picture); }
-    void addNamed(const QString &name, const QImage &picture) { named_.insert(name, picture); }
+public:
+    void addResource(int number, const QImage& picture) { resources_.insert(number, picture); }
+    void addNamed(const QString& name, const QImage& picture) { named_.insert(name, picture); }
 
     // A null image when nothing is registered under that number or name.
     QImage resource(int number) const { return resources_.value(number); }
-    QImage named(const QString &name) const { return named_.value(name); }
+    QImage named(const QString& name) const { return named_.value(name); }
 
     bool hasResource(int number) const { return resources_.contains(number); }
-    bool hasNamed(const QString &name) const { return named_.contains(name); }
+    bool hasNamed(const QString& name) const { return named_.contains(name); }
 
-  private:
+private:
     QHash<int, QImage> resources_;
     QHash<QString, QImage> named_;
 };

@@ -9,12 +9,12 @@
 namespace tissage {
 
 class PlatformError : public std::runtime_error {
-  public:
-    PlatformError(int number, const std::string &description)
+public:
+    PlatformError(int number, const std::string& description)
         : std::runtime_error(description), number_(number) {}
     int number() const { return number_; }
 
-  private:
+private:
     int number_;
 };
 

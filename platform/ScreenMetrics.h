@@ -5,7 +5,7 @@
 namespace tissage {
 
 class ScreenMetrics {
-  public:
+public:
     virtual ~ScreenMetrics() = default;
     // Single-precision, as the platform reported them.
     virtual float TwipsPerPixelX() const = 0;
@@ -17,7 +17,7 @@ class ScreenMetrics {
 
 // A screen of a given size in pixels, 15 twips per pixel unless told otherwise.
 class FixedScreen final : public ScreenMetrics {
-  public:
+public:
     explicit FixedScreen(int widthPixels = 1024, int heightPixels = 768, float twipsPerPixelX = 15.0f,
                          float twipsPerPixelY = 15.0f)
         : widthPixels_(widthPixels), heightPixels_(heightPixels), tppX_(twipsPerPixelX),
@@ -27,7 +27,7 @@ class FixedScreen final : public ScreenMetrics {
     double Width() const override { return widthPixels_ * static_cast<double>(tppX_); }
     double Height() const override { return heightPixels_ * static_cast<double>(tppY_); }
 
-  private:
+private:
     int widthPixels_;
     int heightPixels_;
     float tppX_;
@@ -35,6 +35,6 @@ class FixedScreen final : public ScreenMetrics {
 };
 
 // The usual screen, 15 twips per pixel; shared and immutable, the default of every surface.
-const ScreenMetrics &standardScreen();
+const ScreenMetrics& standardScreen();
 
 } // namespace tissage

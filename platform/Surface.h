@@ -32,10 +32,10 @@ enum class LineKind { Line, Box, FilledBox };
 constexpr Colour NoPixel = 0xFFFFFFFFu;
 
 class SurfaceObserver {
-  public:
+public:
     virtual ~SurfaceObserver() = default;
     // Pixels of the retained picture changed (already clipped to it).
-    virtual void surfaceDrawn(const QRect &pixels) = 0;
+    virtual void surfaceDrawn(const QRect& pixels) = 0;
     // Left, Top, Width, Height or the border changed: move or resize the widget.
     virtual void surfaceGeometryChanged() = 0;
     // Show the drawings now, also inside a long handler.
@@ -43,13 +43,13 @@ class SurfaceObserver {
 };
 
 class Surface {
-  public:
-    explicit Surface(const ScreenMetrics &screen = standardScreen());
-    Surface(const Surface &) = delete;
-    Surface &operator=(const Surface &) = delete;
+public:
+    explicit Surface(const ScreenMetrics& screen = standardScreen());
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
 
-    void setObserver(SurfaceObserver *observer) { observer_ = observer; }
-    const ScreenMetrics &screen() const { return *screen_; }
+    void setObserver(SurfaceObserver* observer) { observer_ = observer; }
+    const ScreenMetrics& screen() const { return *screen_; }
 
     // Geometry: twips, fractions kept; a value set reads back unchanged.
     double Left() const { return left_; }
@@ -95,8 +95,8 @@ class Surface {
 
     // The background picture from (0,0); a null image is the empty picture. Setting it
     // repaints the surface as BackColor with the picture over it; earlier drawings go.
-    const QImage &Picture() const { return picture_; }
-    void setPicture(const QImage &picture);
+    const QImage& Picture() const { return picture_; }
+    void setPicture(const QImage& picture);
 
     // Fills the surface, erasing every earlier drawing; the picture, if any, stays on top.
     // At start the classic face grey RGB(212,208,200).
@@ -124,7 +124,7 @@ class Surface {
 
     // "Arial" is drawn with a metric-compatible face (see FontSubstitutes.h).
     QString FontName() const { return fontName_; }
-    void setFontName(const QString &name) { fontName_ = name; }
+    void setFontName(const QString& name) { fontName_ = name; }
     double FontSize() const { return fontSize_; }
     void setFontSize(double points) { fontSize_ = points; }
     bool FontBold() const { return fontBold_; }
@@ -132,13 +132,13 @@ class Surface {
 
     // Text at (CurrentX, CurrentY) in ForeColor, background left alone; afterwards CurrentX
     // goes back to 0 and CurrentY one line down, as a printed line ends.
-    void Print(const QString &text);
+    void Print(const QString& text);
     // Size of a text in the current font, in the current unit.
-    double TextWidth(const QString &text) const;
-    double TextHeight(const QString &text) const;
+    double TextWidth(const QString& text) const;
+    double TextHeight(const QString& text) const;
 
     // The whole picture at its own size, top-left corner at (x, y) in the current unit.
-    void PaintPicture(const QImage &picture, double x, double y);
+    void PaintPicture(const QImage& picture, double x, double y);
 
     // Ask the widget to show the drawings now.
     void Refresh();
@@ -146,23 +146,23 @@ class Surface {
     // Read-back, in pixels of the drawing area; NoPixel outside it.
     Colour Pixel(int x, int y) const;
     // The retained picture (drawing area size, RGB32), for widgets and outlines.
-    const QImage &image() const { return image_; }
+    const QImage& image() const { return image_; }
 
     // Converters of the current unit to pixels of the drawing area.
     int toPixelX(double v) const;
     int toPixelY(double v) const;
 
-  private:
+private:
     void resizeImage();
     void repaintBackground();
-    void fillSquare(int x, int y, int size, QRgb colour, QRect &touched);
-    void drawSegment(int x1, int y1, int x2, int y2, QRgb colour, QRect &touched);
+    void fillSquare(int x, int y, int size, QRgb colour, QRect& touched);
+    void drawSegment(int x1, int y1, int x2, int y2, QRgb colour, QRect& touched);
     void drawLine(double x1, double y1, double x2, double y2, Colour colour, LineKind kind);
-    void notifyDrawn(const QRect &pixels);
+    void notifyDrawn(const QRect& pixels);
     void notifyGeometry();
 
-    const ScreenMetrics *screen_;
-    SurfaceObserver *observer_ = nullptr;
+    const ScreenMetrics* screen_;
+    SurfaceObserver* observer_ = nullptr;
     double left_ = 0;
     double top_ = 0;
     double width_ = 0;
