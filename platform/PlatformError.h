@@ -24,6 +24,7 @@ constexpr int InvalidCall = 5;
 constexpr int Overflow = 6;
 constexpr int FileNotFound = 53;
 constexpr int ResourceNotFound = 326;
+constexpr int InvalidPropertyValue = 380;
 constexpr int InvalidPicture = 481;
 } // namespace PlatformErrorNumber
 

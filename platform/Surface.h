@@ -16,6 +16,7 @@
 #include "platform/Colour.h"
 #include "platform/ScreenMetrics.h"
 
+#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -51,7 +52,8 @@ public:
     void setObserver(SurfaceObserver* observer) { observer_ = observer; }
     const ScreenMetrics& screen() const { return *screen_; }
 
-    // Geometry: twips, fractions kept; a value set reads back unchanged.
+    // Geometry: twips, fractions kept; a value set reads back unchanged. A negative size or
+    // a value beyond any screen throws PlatformError 380.
     double Left() const { return left_; }
     double Top() const { return top_; }
     double Width() const { return width_; }
@@ -73,8 +75,8 @@ public:
     int innerPixelWidth() const;
     int innerPixelHeight() const;
 
-    // ScaleTwips (1, at start) or ScalePixels (3). Other values are refused (error 380 style:
-    // InvalidCall). CurrentX/CurrentY keep their place on the surface across a change.
+    // ScaleTwips (1, at start) or ScalePixels (3); other values throw PlatformError 380.
+    // CurrentX/CurrentY keep their place on the surface across a change.
     int ScaleMode() const { return scaleMode_; }
     void setScaleMode(int mode);
     // Drawing area in the current unit.
@@ -111,7 +113,7 @@ public:
     int DrawWidth() const { return drawWidth_; }
     void setDrawWidth(int pixels);
 
-    // Positions are in the current unit.
+    // Positions are in the current unit; a position beyond any screen throws PlatformError 6.
     void Line(double x1, double y1, double x2, double y2, LineKind kind = LineKind::Line);
     void Line(double x1, double y1, double x2, double y2, Colour colour, LineKind kind = LineKind::Line);
     void PSet(double x, double y);
@@ -153,6 +155,7 @@ public:
     int toPixelY(double v) const;
 
 private:
+    QFont currentFont() const;
     void resizeImage();
     void repaintBackground();
     void fillSquare(int x, int y, int size, QRgb colour, QRect& touched);

@@ -1,0 +1,382 @@
+#include "platform/Surface.h"
+
+#include "platform/FontSubstitutes.h"
+#include "platform/PlatformError.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tissage {
+
+namespace {
+
+// Far beyond any screen in twips or pixels; keeps every pixel computation inside int.
+constexpr double Limit = 1.0e8;
+
+int borderPixels(int style) { return style == 0 ? 0 : 2; }
+
+double checkedSize(double twips) {
+    if (!std::isfinite(twips) || twips < 0 || twips > Limit)
+        throw PlatformError(PlatformErrorNumber::InvalidPropertyValue, "Invalid property value");
+    return twips;
+}
+
+double checkedPosition(double v) {
+    if (!std::isfinite(v) || std::fabs(v) > Limit)
+        throw PlatformError(PlatformErrorNumber::Overflow, "Overflow");
+    return v;
+}
+
+// A position: the pixel that holds it. The tiny bias keeps 45 / 15 from landing on 2.999...
+int floorPixel(double v, double unit) { return static_cast<int>(std::floor(v / unit + 1e-9)); }
+
+// A size: whole pixels, a half going to the even neighbour (the default rounding mode).
+int roundPixels(double v, double unit) { return static_cast<int>(std::nearbyint(v / unit)); }
+
+} // namespace
+
+Surface::Surface(const ScreenMetrics& screen) : screen_(&screen) { resizeImage(); }
+
+void Surface::setLeft(double twips) {
+    left_ = checkedPosition(twips);
+    notifyGeometry();
+}
+
+void Surface::setTop(double twips) {
+    top_ = checkedPosition(twips);
+    notifyGeometry();
+}
+
+void Surface::setWidth(double twips) {
+    width_ = checkedSize(twips);
+    resizeImage();
+    notifyGeometry();
+}
+
+void Surface::setHeight(double twips) {
+    height_ = checkedSize(twips);
+    resizeImage();
+    notifyGeometry();
+}
+
+void Surface::move(double left, double top) {
+    left_ = checkedPosition(left);
+    top_ = checkedPosition(top);
+    notifyGeometry();
+}
+
+void Surface::move(double left, double top, double width, double height) {
+    left_ = checkedPosition(left);
+    top_ = checkedPosition(top);
+    width_ = checkedSize(width);
+    height_ = checkedSize(height);
+    resizeImage();
+    notifyGeometry();
+}
+
+int Surface::pixelLeft() const { return floorPixel(left_, screen_->TwipsPerPixelX()); }
+int Surface::pixelTop() const { return floorPixel(top_, screen_->TwipsPerPixelY()); }
+int Surface::pixelWidth() const { return roundPixels(width_, screen_->TwipsPerPixelX()); }
+int Surface::pixelHeight() const { return roundPixels(height_, screen_->TwipsPerPixelY()); }
+
+int Surface::innerPixelWidth() const { return std::max(0, pixelWidth() - 2 * borderPixels(borderStyle_)); }
+int Surface::innerPixelHeight() const { return std::max(0, pixelHeight() - 2 * borderPixels(borderStyle_)); }
+
+void Surface::setScaleMode(int mode) {
+    if (mode != ScaleTwips && mode != ScalePixels)
+        throw PlatformError(PlatformErrorNumber::InvalidPropertyValue, "Invalid property value");
+    if (mode == scaleMode_)
+        return;
+    const double tx = screen_->TwipsPerPixelX();
+    const double ty = screen_->TwipsPerPixelY();
+    if (mode == ScalePixels) {
+        currentX_ /= tx;
+        currentY_ /= ty;
+    } else {
+        currentX_ *= tx;
+        currentY_ *= ty;
+    }
+    scaleMode_ = mode;
+}
+
+double Surface::ScaleWidth() const {
+    if (scaleMode_ == ScalePixels)
+        return innerPixelWidth();
+    return std::max(0.0, width_ - 2.0 * borderPixels(borderStyle_) * screen_->TwipsPerPixelX());
+}
+
+double Surface::ScaleHeight() const {
+    if (scaleMode_ == ScalePixels)
+        return innerPixelHeight();
+    return std::max(0.0, height_ - 2.0 * borderPixels(borderStyle_) * screen_->TwipsPerPixelY());
+}
+
+void Surface::setBorderStyle(int style) {
+    if (style != 0 && style != 1)
+        throw PlatformError(PlatformErrorNumber::InvalidPropertyValue, "Invalid property value");
+    borderStyle_ = style;
+    resizeImage();
+    notifyGeometry();
+}
+
+void Surface::setAutoSize(bool on) {
+    autoSize_ = on;
+    if (on && !picture_.isNull()) {
+        setPicture(picture_);
+    }
+}
+
+void Surface::setPicture(const QImage& picture) {
+    picture_ = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
+    if (autoSize_ && !picture_.isNull()) {
+        const int border = 2 * borderPixels(borderStyle_);
+        width_ = (picture_.width() + border) * static_cast<double>(screen_->TwipsPerPixelX());
+        height_ = (picture_.height() + border) * static_cast<double>(screen_->TwipsPerPixelY());
+        resizeImage();
+        notifyGeometry();
+    }
+    repaintBackground();
+}
+
+void Surface::setBackColor(Colour colour) {
+    backColor_ = colour;
+    repaintBackground();
+}
+
+void Surface::Cls() {
+    repaintBackground();
+    currentX_ = 0;
+    currentY_ = 0;
+}
+
+void Surface::setDrawWidth(int pixels) {
+    if (pixels < 1 || pixels > 32767)
+        throw PlatformError(PlatformErrorNumber::InvalidPropertyValue, "Invalid property value");
+    drawWidth_ = pixels;
+}
+
+int Surface::toPixelX(double v) const {
+    checkedPosition(v);
+    return floorPixel(v, scaleMode_ == ScalePixels ? 1.0 : screen_->TwipsPerPixelX());
+}
+
+int Surface::toPixelY(double v) const {
+    checkedPosition(v);
+    return floorPixel(v, scaleMode_ == ScalePixels ? 1.0 : screen_->TwipsPerPixelY());
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2, LineKind kind) {
+    drawLine(x1, y1, x2, y2, foreColor_, kind);
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2, Colour colour, LineKind kind) {
+    drawLine(x1, y1, x2, y2, colour, kind);
+}
+
+void Surface::PSet(double x, double y) { PSet(x, y, foreColor_); }
+
+void Surface::PSet(double x, double y, Colour colour) {
+    QRect touched;
+    fillSquare(toPixelX(x), toPixelY(y), drawWidth_, toQRgb(colour), touched);
+    notifyDrawn(touched);
+}
+
+void Surface::drawLine(double x1, double y1, double x2, double y2, Colour colour, LineKind kind) {
+    const int px1 = toPixelX(x1), py1 = toPixelY(y1), px2 = toPixelX(x2), py2 = toPixelY(y2);
+    const QRgb rgb = toQRgb(colour);
+    QRect touched;
+    switch (kind) {
+    case LineKind::Line:
+        drawSegment(px1, py1, px2, py2, rgb, touched);
+        break;
+    case LineKind::Box:
+        drawSegment(px1, py1, px2, py1, rgb, touched);
+        drawSegment(px1, py2, px2, py2, rgb, touched);
+        drawSegment(px1, py1, px1, py2, rgb, touched);
+        drawSegment(px2, py1, px2, py2, rgb, touched);
+        break;
+    case LineKind::FilledBox: {
+        const int half = drawWidth_ / 2;
+        const int left = std::min(px1, px2) - half, top = std::min(py1, py2) - half;
+        const int right = std::max(px1, px2) - half + drawWidth_ - 1;
+        const int bottom = std::max(py1, py2) - half + drawWidth_ - 1;
+        const QRect area = QRect(QPoint(left, top), QPoint(right, bottom)).intersected(image_.rect());
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+            std::fill(line + area.left(), line + area.right() + 1, rgb);
+        }
+        touched = area;
+        break;
+    }
+    }
+    notifyDrawn(touched);
+}
+
+void Surface::fillSquare(int x, int y, int size, QRgb colour, QRect& touched) {
+    const int half = size / 2;
+    const QRect area = QRect(x - half, y - half, size, size).intersected(image_.rect());
+    if (area.isEmpty())
+        return;
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+        std::fill(line + area.left(), line + area.right() + 1, colour);
+    }
+    touched |= area;
+}
+
+void Surface::drawSegment(int x1, int y1, int x2, int y2, QRgb colour, QRect& touched) {
+    const int w = drawWidth_;
+    const int half = w / 2;
+    if (x1 == x2 || y1 == y2) {
+        // Straight runs: the footprints of all points make one rectangle.
+        const int left = std::min(x1, x2) - half, top = std::min(y1, y2) - half;
+        const int right = std::max(x1, x2) - half + w - 1, bottom = std::max(y1, y2) - half + w - 1;
+        const QRect area = QRect(QPoint(left, top), QPoint(right, bottom)).intersected(image_.rect());
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+            std::fill(line + area.left(), line + area.right() + 1, colour);
+        }
+        touched |= area;
+        return;
+    }
+    // Skip a slanted line whose footprint misses the surface.
+    const QRect bounds(QPoint(std::min(x1, x2) - half, std::min(y1, y2) - half),
+                       QPoint(std::max(x1, x2) - half + w - 1, std::max(y1, y2) - half + w - 1));
+    if (!bounds.intersects(image_.rect()))
+        return;
+    // Bresenham, both ends included.
+    long long dx = std::llabs(static_cast<long long>(x2) - x1);
+    long long dy = -std::llabs(static_cast<long long>(y2) - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    long long err = dx + dy;
+    int x = x1, y = y1;
+    for (;;) {
+        fillSquare(x, y, w, colour, touched);
+        if (x == x2 && y == y2)
+            break;
+        const long long e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+QFont Surface::currentFont() const { return makeFont(fontName_, fontSize_, fontBold_, false, true); }
+
+void Surface::Print(const QString& text) {
+    const QFont font = currentFont();
+    const QFontMetricsF metrics(font, &image_);
+    const double unitY = scaleMode_ == ScalePixels ? 1.0 : screen_->TwipsPerPixelY();
+    QString normalised = text;
+    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList lines = normalised.split(QLatin1Char('\n'));
+    QRect touched;
+    {
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font);
+        painter.setPen(toQColor(foreColor_));
+        for (const QString& line : lines) {
+            const int px = toPixelX(currentX_);
+            const int py = toPixelY(currentY_);
+            painter.drawText(QPointF(px, py + metrics.ascent()), line);
+            touched |= QRect(px, py, static_cast<int>(std::ceil(metrics.horizontalAdvance(line))) + 2,
+                             static_cast<int>(std::ceil(metrics.height())) + 1);
+            currentX_ = 0;
+            currentY_ += metrics.height() * unitY;
+        }
+    }
+    notifyDrawn(touched.intersected(image_.rect()));
+}
+
+double Surface::TextWidth(const QString& text) const {
+    const QFontMetricsF metrics(currentFont(), &image_);
+    const double unitX = scaleMode_ == ScalePixels ? 1.0 : screen_->TwipsPerPixelX();
+    return metrics.horizontalAdvance(text) * unitX;
+}
+
+double Surface::TextHeight(const QString& text) const {
+    const QFontMetricsF metrics(currentFont(), &image_);
+    const double unitY = scaleMode_ == ScalePixels ? 1.0 : screen_->TwipsPerPixelY();
+    const auto lines = std::max<qsizetype>(1, text.count(QLatin1Char('\n')) + 1);
+    return metrics.height() * static_cast<double>(lines) * unitY;
+}
+
+void Surface::PaintPicture(const QImage& picture, double x, double y) {
+    if (picture.isNull())
+        throw PlatformError(PlatformErrorNumber::InvalidPicture, "Invalid picture");
+    const int px = toPixelX(x), py = toPixelY(y);
+    {
+        QPainter painter(&image_);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(px, py), picture.convertToFormat(QImage::Format_RGB32));
+    }
+    notifyDrawn(QRect(px, py, picture.width(), picture.height()).intersected(image_.rect()));
+}
+
+void Surface::Refresh() {
+    if (observer_)
+        observer_->surfaceRefreshRequested();
+}
+
+Colour Surface::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
+        return NoPixel;
+    return fromQRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
+}
+
+void Surface::resizeImage() {
+    const int w = innerPixelWidth(), h = innerPixelHeight();
+    if (!image_.isNull() && image_.width() == w && image_.height() == h)
+        return;
+    QImage grown(w, h, QImage::Format_RGB32);
+    // Text sizes in points follow the screen: 1440 twips to the inch.
+    const double dpi = 1440.0 / screen_->TwipsPerPixelY();
+    grown.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+    grown.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+    grown.fill(toQRgb(backColor_));
+    if (w > 0 && h > 0) {
+        QPainter painter(&grown);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        // New area: the back colour under the picture; the old drawings keep their place.
+        if (!picture_.isNull())
+            painter.drawImage(QPoint(0, 0), picture_);
+        if (!image_.isNull())
+            painter.drawImage(QPoint(0, 0), image_);
+    }
+    image_ = grown;
+}
+
+void Surface::repaintBackground() {
+    image_.fill(toQRgb(backColor_));
+    if (!picture_.isNull() && !image_.isNull()) {
+        QPainter painter(&image_);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(0, 0), picture_);
+    }
+    notifyDrawn(image_.rect());
+}
+
+void Surface::notifyDrawn(const QRect& pixels) {
+    if (observer_ && !pixels.isEmpty())
+        observer_->surfaceDrawn(pixels);
+}
+
+void Surface::notifyGeometry() {
+    if (observer_)
+        observer_->surfaceGeometryChanged();
+}
+
+} // namespace tissage
