@@ -1,0 +1,68 @@
+#include "link/Conversion.h"
+
+#include "engine/Texte.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+namespace tissage {
+
+std::optional<double> ConvB2D(std::string_view chiffreBinaire2) {
+    if (chiffreBinaire2.empty())
+        return std::nullopt;
+    double sum = 0.0;
+    const std::size_t n = chiffreBinaire2.size();
+    for (std::size_t i = 0; i < n; ++i)
+        sum += leadingNumber(chiffreBinaire2.substr(n - 1 - i, 1)) * std::pow(2.0, static_cast<double>(i));
+    return sum;
+}
+
+std::string ConvB2H(std::string_view chiffreBinaire3) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string result;
+    std::size_t end = chiffreBinaire3.size();
+    while (end > 0) {
+        const std::size_t begin = end >= 4 ? end - 4 : 0;
+        std::string group(4 - (end - begin), '0');
+        group += chiffreBinaire3.substr(begin, end - begin);
+        bool binary = true;
+        int value = 0;
+        for (char c : group) {
+            binary = binary && (c == '0' || c == '1');
+            value = value * 2 + (c == '1' ? 1 : 0);
+        }
+        result.insert(0, binary ? std::string(1, digits[value]) : group);
+        end = begin;
+    }
+    return result;
+}
+
+std::string ConvH2B(std::string_view chiffreHexadecimale1) {
+    std::string result;
+    result.reserve(chiffreHexadecimale1.size() * 4);
+    for (char c : chiffreHexadecimale1) {
+        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        int value = 0;
+        if (upper >= '0' && upper <= '9')
+            value = upper - '0';
+        else if (upper >= 'A' && upper <= 'F')
+            value = upper - 'A' + 10;
+        for (int bit = 3; bit >= 0; --bit)
+            result += (value >> bit) & 1 ? '1' : '0';
+    }
+    return result;
+}
+
+std::string ConvH2D(std::string_view chiffreHexadecimale2) {
+    const auto value = ConvB2D(ConvH2B(chiffreHexadecimale2));
+    if (!value)
+        return {};
+    // Fifteen significant digits: whole numbers print without a point, as the loom's
+    // byte values always are.
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15G", *value);
+    return text;
+}
+
+} // namespace tissage
