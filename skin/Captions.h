@@ -30,6 +30,7 @@ struct CaptionWrite {
     std::int16_t x = 0;
     std::int16_t y = 0;
     int fontPoints = 8;
+    bool operator==(const CaptionWrite&) const = default;
 };
 
 // Where a button caption goes: its writes in drawing order, empty when nothing is drawn
