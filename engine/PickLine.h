@@ -1,0 +1,32 @@
+#pragma once
+// A pick line, "key=harness,harness,...", turned into a row of the lift plan and into
+// the string of "0"/"1" characters the loom receives.
+
+#include "engine/ModuleTissage.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tissage {
+
+using LigneLevee = std::array<std::int16_t, MaxLames + 1>;
+
+// Fields of a pick line that are read; any after them are ignored.
+constexpr int MaxChampsLigne = 50;
+
+// The list part of a pick line: what follows the first "=", or the whole line.
+std::string_view pickList(std::string_view line);
+
+// Sets row[h] := 1 for the harness h of each field of the list. A field's harness is its
+// leading number rounded half to even (an empty field is harness 0). Every field is read
+// whole, the last one included. Harness numbers outside 0 to 32 and fields after the
+// fiftieth are ignored. Cells are only ever set, never cleared.
+void raiseHarnesses(std::string_view list, LigneLevee& row);
+
+// One character per harness, harness harnessCount first and harness 1 last: "1" when it
+// is raised. Harnesses the model has no room for are never raised.
+std::string loomString(const LigneLevee& row, int harnessCount);
+
+} // namespace tissage

@@ -1,0 +1,46 @@
+#pragma once
+// A file of fixed-length records, opened the way the record procedures need it: created
+// empty when missing, closed whatever path the caller leaves by.
+
+#include "engine/FileFailure.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+
+namespace tissage {
+
+class RecordFile {
+public:
+    enum class Access {
+        ReadWrite,     // read and write, created when missing
+        ReadPreferred, // as ReadWrite, but read only when writing is refused
+        CreateNew,     // write, created empty or emptied
+    };
+
+    static std::variant<RecordFile, FileFailure> open(const std::string& path, Access access);
+
+    RecordFile(RecordFile&& other) noexcept;
+    RecordFile& operator=(RecordFile&& other) noexcept;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    ~RecordFile();
+
+    std::variant<std::uint64_t, FileFailure> length() const;
+    // Reads up to bytes.size() bytes at the offset; what lies beyond the end of the file
+    // reads as zeros.
+    std::optional<FileFailure> read(std::uint64_t offset, std::span<std::uint8_t> bytes) const;
+    std::optional<FileFailure> write(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+    // Data on the disk before the file takes the place of another.
+    std::optional<FileFailure> flush();
+    std::optional<FileFailure> close();
+
+private:
+    RecordFile(int descriptor, std::string path);
+    int descriptor_ = -1;
+    std::string path_;
+};
+
+} // namespace tissage

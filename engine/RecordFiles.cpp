@@ -1,0 +1,259 @@
+#include "engine/RecordFiles.h"
+
+#include "engine/FileUtilities.h"
+#include "engine/PickOrder.h"
+#include "engine/RecordFile.h"
+#include "engine/RecordLayout.h"
+#include "engine/Texte.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <limits>
+#include <variant>
+
+namespace tissage {
+
+namespace {
+
+constexpr std::int16_t LamesMetier = 24;
+
+std::int16_t modeAccepte(std::int16_t mode) {
+    return mode >= ModePatron && mode <= ModePatronEtToile ? mode : static_cast<std::int16_t>(ModePatron);
+}
+
+std::uint64_t offsetOf(std::int16_t n, std::size_t length) {
+    return static_cast<std::uint64_t>(n - 1) * length;
+}
+
+// Runs the steps, which give back the first failure met; the file is closed on
+// every path.
+template <typename Steps>
+std::optional<FileFailure> withFile(const std::string& path, RecordFile::Access access, Steps&& steps) {
+    auto opened = RecordFile::open(path, access);
+    if (auto* failure = std::get_if<FileFailure>(&opened))
+        return *failure;
+    auto& file = std::get<RecordFile>(opened);
+    if (auto failure = steps(file))
+        return failure;
+    return file.close();
+}
+
+} // namespace
+
+RecordFiles::RecordFiles(ModuleTissage& modele, ProcedureConnexe& connexe, FenetreErreur& erreur)
+    : modele_(modele), connexe_(connexe), erreur_(erreur) {}
+
+std::string RecordFiles::chemin(const std::string& nom) const {
+    return dossierDonnees(connexe_.CheminApplication) + nom;
+}
+
+void RecordFiles::report(const FileFailure& failure, bool statusFirst) {
+    if (statusFirst)
+        connexe_.EtatOperation = EtatEchec;
+    signalerErreur(connexe_, erreur_, modele_.LangueFrancaise,
+                   texteErreurGeneree(failure.numero, NomApplication, failure.description));
+    connexe_.EtatOperation = EtatEchec;
+}
+
+bool RecordFiles::recordNumberFits(std::int16_t n, int last, bool statusFirst) {
+    if (n < 1) {
+        report({EchecNumeroEnregistrement, "Bad record number"}, statusFirst);
+        return false;
+    }
+    if (n > last) {
+        report({EchecIndiceHorsLimites, "Index out of range: no pick " + std::to_string(n)}, statusFirst);
+        return false;
+    }
+    return true;
+}
+
+void RecordFiles::EffacerFichier(const std::string& chemin) {
+    SupprimerFichier(std::string(trimBlanks(chemin)), connexe_.TexteMessage, connexe_.EtatOperation, erreur_,
+                     modele_.LangueFrancaise);
+}
+
+void RecordFiles::SauverReprise(std::int16_t n) {
+    connexe_.NomFichierDonnees = FichierReprise;
+    if (n == 0)
+        return;
+    const std::string path = chemin(FichierReprise);
+    connexe_.EtatOperation = EtatEchec;
+    if (!recordNumberFits(n, std::numeric_limits<std::int16_t>::max(), false))
+        return;
+    if (!cheminTientDansEnregistrement(modele_.CheminWif)) {
+        // A cut path would name another file at the next resume.
+        report({EchecNomDeFichier, "The pattern path is longer than " + std::to_string(TailleChemin) +
+                                       " bytes; the project was not saved: " + modele_.CheminWif},
+               false);
+        return;
+    }
+    if (estEnLectureSeule(path)) {
+        report(fileFailure(EACCES, path), false);
+        return;
+    }
+    const EnregistrementReprise record{
+        connexe_.DateSauvegarde, modele_.CheminWif,     modele_.NombreDuitesParPatron, connexe_.NumeroPortCom,
+        modele_.NombreLames,     modele_.DuitesActives, modele_.ModeTissage,           modele_.SensInverse,
+        modele_.SensHaut,        modele_.DuiteCourante, modele_.ToileAEnPremier};
+    const auto bytes = encodeReprise(record);
+    const std::string fresh = path + ".tmp";
+    auto failure = withFile(fresh, RecordFile::Access::CreateNew, [&](RecordFile& file) {
+        if (auto written = file.write(offsetOf(n, TailleReprise), bytes))
+            return written;
+        return file.flush();
+    });
+    if (!failure && std::rename(fresh.c_str(), path.c_str()) != 0)
+        failure = fileFailure(errno, path);
+    if (failure) {
+        std::remove(fresh.c_str());
+        report(*failure, false);
+        return;
+    }
+    connexe_.EtatOperation = EtatFait;
+}
+
+void RecordFiles::SauverLigneReprise(std::int16_t n) {
+    connexe_.NomFichierDonnees = FichierLignesReprise;
+    if (n == 0)
+        return;
+    const std::string path = chemin(FichierLignesReprise);
+    RetirerLectureSeule(path, connexe_.EtatOperation, connexe_, erreur_, modele_.LangueFrancaise);
+    connexe_.EtatOperation = EtatEchec;
+    if (!recordNumberFits(n, MaxDuites, false))
+        return;
+    const auto bytes = encodeLigneReprise(modele_.LignesDuites[n]);
+    const auto failure = withFile(path, RecordFile::Access::ReadWrite, [&](RecordFile& file) {
+        return file.write(offsetOf(n, TailleLigneReprise), bytes);
+    });
+    if (failure) {
+        report(*failure, false);
+        return;
+    }
+    connexe_.EtatOperation = EtatFait;
+}
+
+void RecordFiles::LireReprise(std::int16_t n) {
+    connexe_.NomFichierDonnees = FichierReprise;
+    if (n == 0)
+        return;
+    if (!recordNumberFits(n, std::numeric_limits<std::int16_t>::max(), true))
+        return;
+    bool present = false;
+    EnregistrementReprise record;
+    const auto failure =
+        withFile(chemin(FichierReprise), RecordFile::Access::ReadPreferred, [&](RecordFile& file) {
+            auto length = file.length();
+            if (auto* lengthFailure = std::get_if<FileFailure>(&length))
+                return std::optional<FileFailure>(*lengthFailure);
+            if (static_cast<std::uint64_t>(n) > std::get<std::uint64_t>(length) / TailleReprise)
+                return std::optional<FileFailure>();
+            OctetsReprise bytes{};
+            if (auto readFailure = file.read(offsetOf(n, TailleReprise), bytes))
+                return readFailure;
+            record = decodeReprise(bytes);
+            present = true;
+            return std::optional<FileFailure>();
+        });
+    if (failure) {
+        report(*failure, true);
+        return;
+    }
+    // No record, or one that no save writes: nothing is resumed, and the resume stops.
+    if (!present || record.NombreDuitesParPatron < 0 || record.NombreDuitesParPatron > MaxLignesPatron) {
+        connexe_.EtatOperation = EtatEchec;
+        return;
+    }
+    connexe_.DateSauvegarde = record.DateSauvegarde;
+    modele_.CheminWif = record.CheminWif;
+    modele_.NombreDuitesParPatron = record.NombreDuitesParPatron;
+    modele_.NombreDuites = record.NombreDuitesParPatron;
+    modele_.NombreDuitesOriginal = record.NombreDuitesParPatron;
+    connexe_.NumeroPortCom = record.NumeroPortCom;
+    modele_.NombreLames = record.NombreLames;
+    modele_.DuitesActives = record.DuitesActives;
+    modele_.ModeTissage = modeAccepte(record.ModeTissage);
+    modele_.SensInverse = record.SensInverse;
+    modele_.SensHaut = record.SensHaut;
+    modele_.DuiteCourante = record.DuiteCourante;
+    modele_.ToileAEnPremier = record.ToileAEnPremier;
+    connexe_.EtatOperation = EtatFait;
+}
+
+void RecordFiles::LireLigneReprise(std::int16_t n) {
+    connexe_.NomFichierDonnees = FichierLignesReprise;
+    if (n == 0)
+        return;
+    if (!recordNumberFits(n, MaxDuites, true))
+        return;
+    bool present = false;
+    std::string line;
+    const auto failure =
+        withFile(chemin(FichierLignesReprise), RecordFile::Access::ReadPreferred, [&](RecordFile& file) {
+            auto length = file.length();
+            if (auto* lengthFailure = std::get_if<FileFailure>(&length))
+                return std::optional<FileFailure>(*lengthFailure);
+            if (static_cast<std::uint64_t>(n) > std::get<std::uint64_t>(length) / TailleLigneReprise)
+                return std::optional<FileFailure>();
+            OctetsLigneReprise bytes{};
+            if (auto readFailure = file.read(offsetOf(n, TailleLigneReprise), bytes))
+                return readFailure;
+            line = decodeLigneReprise(bytes);
+            present = true;
+            return std::optional<FileFailure>();
+        });
+    if (failure) {
+        report(*failure, true);
+        return;
+    }
+    if (!present)
+        return;
+    modele_.LignesDuites[n] = line;
+    connexe_.EtatOperation = EtatFait;
+}
+
+void RecordFiles::SauverConfiguration() {
+    const std::string path = chemin(FichierConfiguration);
+    RetirerLectureSeule(path, connexe_.EtatOperation, connexe_, erreur_, modele_.LangueFrancaise);
+    connexe_.EtatOperation = EtatEchec;
+    modele_.NombreLames = LamesMetier;
+    const EnregistrementConfiguration record{
+        connexe_.NumeroPortCom,    modele_.NombreLames,    modele_.DuitesActives, modele_.SensHaut,
+        modele_.ModeTissage,       modele_.SensInverse,    modele_.DuiteCourante, modele_.ToileAEnPremier,
+        modele_.BullesAideActives, modele_.LangueFrancaise};
+    const auto bytes = encodeConfiguration(record);
+    const auto failure =
+        withFile(path, RecordFile::Access::ReadWrite, [&](RecordFile& file) { return file.write(0, bytes); });
+    if (failure) {
+        report(*failure, false);
+        return;
+    }
+    connexe_.EtatOperation = EtatFait;
+}
+
+void RecordFiles::LireConfiguration() {
+    const std::string path = chemin(FichierConfiguration);
+    RetirerLectureSeule(path, connexe_.EtatOperation, connexe_, erreur_, modele_.LangueFrancaise);
+    connexe_.EtatOperation = EtatEchec;
+    OctetsConfiguration bytes{};
+    const auto failure = withFile(path, RecordFile::Access::ReadPreferred,
+                                  [&](RecordFile& file) { return file.read(0, bytes); });
+    if (failure) {
+        report(*failure, false);
+        return;
+    }
+    const EnregistrementConfiguration record = decodeConfiguration(bytes);
+    connexe_.NumeroPortCom = record.NumeroPortCom;
+    modele_.NombreLames = record.NombreLames;
+    modele_.DuitesActives = record.DuitesActives;
+    modele_.SensHaut = record.SensHaut;
+    modele_.ModeTissage = modeAccepte(record.ModeTissage);
+    modele_.SensInverse = record.SensInverse;
+    modele_.DuiteCourante = record.DuiteCourante;
+    modele_.ToileAEnPremier = record.ToileAEnPremier;
+    modele_.BullesAideActives = record.BullesAideActives;
+    modele_.LangueFrancaise = record.LangueFrancaise;
+    modele_.NombreLames = LamesMetier;
+    connexe_.EtatOperation = EtatFait;
+}
+
+} // namespace tissage

@@ -1,0 +1,223 @@
+// Filling the pattern model from a WIF file.
+
+#include "engine/FileFailure.h"
+#include "engine/FileUtilities.h"
+#include "engine/LiftPlanSection.h"
+#include "engine/Texte.h"
+#include "engine/WeavingEngine.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <istream>
+#include <streambuf>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace tissage {
+
+namespace {
+
+constexpr int LamesMetier = 24;
+
+// Reads a file descriptor for an istream, keeping the error of a read that failed.
+class DescriptorBuffer : public std::streambuf {
+public:
+    explicit DescriptorBuffer(int descriptor) : descriptor_(descriptor), buffer_(1 << 16) {}
+    ~DescriptorBuffer() override { ::close(descriptor_); }
+    DescriptorBuffer(const DescriptorBuffer&) = delete;
+    DescriptorBuffer& operator=(const DescriptorBuffer&) = delete;
+    int error() const { return error_; }
+
+protected:
+    int_type underflow() override {
+        ssize_t got;
+        do {
+            got = ::read(descriptor_, buffer_.data(), buffer_.size());
+        } while (got < 0 && errno == EINTR);
+        if (got < 0)
+            error_ = errno;
+        if (got <= 0)
+            return traits_type::eof();
+        setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
+        return traits_type::to_int_type(buffer_[0]);
+    }
+
+private:
+    int descriptor_;
+    std::vector<char> buffer_;
+    int error_ = 0;
+};
+
+bool estFichierOrdinaire(const std::string& chemin) {
+    struct stat status {};
+    return ::stat(chemin.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::variant<LiftPlanSection, FileFailure> lireFichierWif(const std::string& chemin) {
+    const int descriptor = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return fileFailure(errno, chemin);
+    DescriptorBuffer buffer(descriptor);
+    std::istream in(&buffer);
+    LiftPlanSection section = readLiftPlanSection(in, MaxLignesPatron);
+    if (buffer.error() != 0)
+        return fileFailure(buffer.error(), chemin);
+    return section;
+}
+
+} // namespace
+
+WeavingEngine::WeavingEngine(ModuleTissage& modele, ProcedureConnexe& connexe, WeavingEngineSeams seams)
+    : modele_(modele), connexe_(connexe), seams_(seams) {}
+
+void WeavingEngine::clearPattern() {
+    modele_.NombreDuites = 0;
+    // Every working entry, lift-plan row and loom string goes, those past the pattern
+    // lines included: nothing of a cleared pattern can ever be sent.
+    for (int i = 1; i <= MaxDuites; ++i) {
+        modele_.LignesDuites[i].clear();
+        modele_.PlanDeLevee[i].fill(0);
+        modele_.ChainesDuites[i].clear();
+    }
+    modele_.ChainesDuites[0].clear();
+    for (int i = 1; i <= MaxLignesPatron; ++i)
+        modele_.LignesPatronOriginal[i].clear();
+}
+
+void WeavingEngine::EffacerPatron() {
+    modele_.CheminWif.clear();
+    clearPattern();
+}
+
+void WeavingEngine::forgetPattern() {
+    clearPattern();
+    modele_.LignesPatronOriginal[0].clear();
+    modele_.LignesDuites[0].clear();
+    modele_.NombreDuitesOriginal = 0;
+    modele_.NombreDuitesParPatron = 0;
+}
+
+void WeavingEngine::reportReadFailure(int numero, const std::string& description) {
+    forgetPattern();
+    signalerErreur(connexe_, seams_.erreur, modele_.LangueFrancaise, texteErreurNumero(numero, description));
+    connexe_.EtatOperation = EtatEchec;
+}
+
+void WeavingEngine::showPickCount() {
+    if (!seams_.vue.isPickCountVisible())
+        return;
+    const char* caption =
+        modele_.LangueFrancaise == Vrai ? "Nombre de duites / patron: " : "Number of picks / pattern: ";
+    seams_.vue.setPickCount(caption + withLeadingBlank(modele_.NombreDuitesParPatron));
+}
+
+namespace {
+
+// Reads the section of the file named by the path, or reports why it could not:
+// false when the read failed and has been reported.
+template <typename Report>
+bool readSection(const std::string& chemin, LiftPlanSection& section, Report&& report) {
+    auto result = lireFichierWif(chemin);
+    if (const auto* failure = std::get_if<FileFailure>(&result)) {
+        report(failure->numero, failure->description);
+        return false;
+    }
+    section = std::move(std::get<LiftPlanSection>(result));
+    if (section.outcome == LiftPlanSection::Outcome::TooManyLines) {
+        report(EchecIndiceHorsLimites, "Index out of range: the lift plan holds more than " +
+                                           std::to_string(MaxLignesPatron) + " pick lines");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void WeavingEngine::OuvrirFichierWif() {
+    EffacerPatron();
+    const PatternFileChoice choice = seams_.dialogue.choosePatternFile(
+        dossierDonnees(connexe_.CheminApplication) + "*.Wif", "Fichier Wif (*.WIF)|*.wif");
+    if (choice.outcome == PatternFileChoice::Outcome::Cancelled) {
+        connexe_.EtatOperation = EtatEchec;
+        return;
+    }
+    const auto report = [this](int numero, const std::string& description) {
+        reportReadFailure(numero, description);
+    };
+    if (choice.outcome == PatternFileChoice::Outcome::Failed) {
+        report(choice.failureNumber, choice.description);
+        return;
+    }
+    modele_.CheminWif = std::string(trimLeadingBlanks(choice.path));
+    seams_.vue.setPatternPath("");
+
+    LiftPlanSection section;
+    if (!modele_.CheminWif.empty() && estFichierOrdinaire(modele_.CheminWif)) {
+        seams_.vue.setPatternPath(std::string(trimBlanks(modele_.CheminWif)));
+        if (!readSection(modele_.CheminWif, section, report))
+            return;
+    }
+    const auto count = static_cast<std::int16_t>(section.picks.size());
+    if (count < 1) {
+        forgetPattern();
+        seams_.sansPlanDeLevee.AfficherMessageSansPlanDeLevee();
+        connexe_.EtatOperation = EtatEchec;
+        return;
+    }
+    modele_.LignesPatronOriginal[0] = section.header;
+    modele_.LignesDuites[0] = section.header;
+    for (int i = 1; i <= count; ++i) {
+        modele_.LignesPatronOriginal[i] = section.picks[i - 1];
+        modele_.LignesDuites[i] = section.picks[i - 1];
+    }
+    modele_.NombreDuites = count;
+    modele_.NombreDuitesParPatron = count;
+    modele_.NombreDuitesOriginal = count;
+    showPickCount();
+    modele_.DuiteCourante = count;
+    seams_.vue.AfficherDuite(modele_.DuiteCourante);
+    connexe_.EtatOperation = EtatFait;
+}
+
+void WeavingEngine::RechargerFichierWif() {
+    clearPattern();
+    const auto report = [this](int numero, const std::string& description) {
+        reportReadFailure(numero, description);
+    };
+    LiftPlanSection section;
+    if (!modele_.CheminWif.empty() && estFichierOrdinaire(modele_.CheminWif)) {
+        seams_.vue.setPatternPath(std::string(trimBlanks(modele_.CheminWif)));
+        if (!readSection(modele_.CheminWif, section, report))
+            return;
+    }
+    if (modele_.NombreLames != LamesMetier) {
+        forgetPattern();
+        signalerErreur(connexe_, seams_.erreur, modele_.LangueFrancaise,
+                       modele_.LangueFrancaise == Vrai ? "  Erreur 16 lames seulement"
+                                                       : "  Error 16 Harnesses only");
+        connexe_.EtatOperation = EtatEchec;
+        return;
+    }
+    const auto count = static_cast<std::int16_t>(section.picks.size());
+    if (count < 1) {
+        forgetPattern();
+        seams_.sansPlanDeLevee.AfficherMessageSansPlanDeLevee();
+        connexe_.EtatOperation = EtatEchec;
+        return;
+    }
+    // Only the pattern lines are read again: the working list comes from the resume
+    // lines and the rebuild that follows.
+    modele_.LignesPatronOriginal[0] = section.header;
+    for (int i = 1; i <= count; ++i)
+        modele_.LignesPatronOriginal[i] = section.picks[i - 1];
+    modele_.NombreDuites = count;
+    modele_.NombreDuitesParPatron = count;
+    modele_.NombreDuitesOriginal = count;
+    showPickCount();
+    connexe_.EtatOperation = EtatFait;
+}
+
+} // namespace tissage

@@ -1,0 +1,258 @@
+#include "EngineFakes.h"
+#include "engine/PickLine.h"
+
+#include <gtest/gtest.h>
+
+namespace tissage {
+namespace {
+
+using namespace tissage::testing;
+
+// A pattern of n picks as an open leaves it: pick i raises harness i and harness 24.
+struct PickOrdering : ::testing::Test, EngineFixture {
+    void load(int n) {
+        modele.LignesPatronOriginal[0] = "[LIFTPLAN]";
+        modele.LignesDuites[0] = "[LIFTPLAN]";
+        for (int i = 1; i <= n; ++i) {
+            modele.LignesPatronOriginal[i] =
+                std::to_string(i) + "=" + std::to_string((i - 1) % 23 + 1) + ",24";
+            modele.LignesDuites[i] = modele.LignesPatronOriginal[i];
+        }
+        modele.NombreDuites = modele.NombreDuitesOriginal = modele.NombreDuitesParPatron =
+            static_cast<std::int16_t>(n);
+        modele.DuiteCourante = static_cast<std::int16_t>(n);
+        engine.ConstruireToilesAB();
+    }
+    std::vector<std::string> list() const {
+        return {modele.LignesDuites.begin() + 1, modele.LignesDuites.begin() + 1 + modele.NombreDuites};
+    }
+    std::string strings(int from, int to) const {
+        std::string all;
+        for (int i = from; i <= to; ++i)
+            all += modele.ChainesDuites[i] + (i < to ? " " : "");
+        return all;
+    }
+};
+
+const std::string A24 = "TabbyA=1,3,5,7,9,11,13,15,17,19,21,23";
+const std::string B24 = "TabbyB=2,4,6,8,10,12,14,16,18,20,22,24";
+const std::string StringA = "010101010101010101010101";
+const std::string StringB = "101010101010101010101010";
+
+TEST_F(PickOrdering, TabbyLinesAndTheirLabels) {
+    load(2);
+    EXPECT_EQ(modele.ToileA, A24);
+    EXPECT_EQ(modele.ToileB, B24);
+    EXPECT_EQ(modele.ToileAEnPremier, Vrai);
+    EXPECT_EQ(vue.tabbyA, A24);
+    EXPECT_EQ(vue.colourA, Rouge);
+    EXPECT_EQ(vue.colourB, Noir);
+
+    for (const char* choice : {"Tabby B", "Liaison B", "", "tabby a"}) {
+        vue.startingTabby = choice;
+        engine.ConstruireToilesAB();
+        EXPECT_EQ(modele.ToileAEnPremier, Faux) << choice;
+        EXPECT_EQ(vue.colourA, Noir) << choice;
+        EXPECT_EQ(vue.colourB, Rouge) << choice;
+    }
+    vue.startingTabby = "  Liaison A ";
+    engine.ConstruireToilesAB();
+    EXPECT_EQ(modele.ToileAEnPremier, Vrai);
+
+    // Tabby B first still weaves tabby A first.
+    vue.startingTabby = "Tabby B";
+    engine.ConstruireToilesAB();
+    engine.ConstruireSequenceToile();
+    EXPECT_EQ(modele.LignesDuites[1], A24);
+
+    modele.NombreLames = 16;
+    engine.ConstruireToilesAB();
+    EXPECT_EQ(modele.ToileA, "TabbyA=1,3,5,7,9,11,13,15");
+    EXPECT_EQ(modele.ToileB, "TabbyB=2,4,6,8,10,12,14,16");
+}
+
+TEST_F(PickOrdering, TabbyLinesWaitForAPattern) {
+    engine.ConstruireToilesAB();
+    EXPECT_EQ(modele.ToileA, "");
+    EXPECT_EQ(vue.tabbyA, "");
+    // Tabby only before any pattern: forty empty lines that raise no harness.
+    engine.ConstruireSequenceToile();
+    EXPECT_EQ(modele.NombreDuites, 40);
+    EXPECT_EQ(modele.ChainesDuites[40], std::string(24, '0'));
+}
+
+TEST_F(PickOrdering, PatternOnly) {
+    load(5);
+    modele.ModeTissage = 1;
+    engine.rebuildForMode();
+    EXPECT_EQ(modele.NombreDuites, 5);
+    EXPECT_EQ(list(), std::vector<std::string>(modele.LignesPatronOriginal.begin() + 1,
+                                               modele.LignesPatronOriginal.begin() + 6));
+    EXPECT_EQ(modele.ChainesDuites[1], "100000000000000000000001");
+    EXPECT_EQ(modele.ChainesDuites[5], "100000000000000000010000");
+    EXPECT_EQ(modele.ChainesDuites[6], "");
+    EXPECT_EQ(modele.DuiteCourante, 5); // the builders leave the current pick
+}
+
+TEST_F(PickOrdering, TabbyOnly) {
+    load(5);
+    modele.ModeTissage = 2;
+    modele.DuiteCourante = 3;
+    engine.rebuildForMode();
+    EXPECT_EQ(modele.NombreDuites, 40);
+    EXPECT_EQ(strings(1, 4), StringA + " " + StringB + " " + StringA + " " + StringB);
+    EXPECT_EQ(modele.LignesDuites[40], B24);
+    EXPECT_EQ(modele.DuiteCourante, 3);
+}
+
+TEST_F(PickOrdering, PatternWithTabbyIsAlwaysBuiltWhole) {
+    load(3);
+    // Leave a longer list with every harness raised behind, and start from the middle.
+    modele.ModeTissage = 2;
+    engine.rebuildForMode();
+    for (int i = 1; i <= 40; ++i)
+        modele.PlanDeLevee[i].fill(1);
+    modele.DuiteCourante = 5;
+    modele.ModeTissage = 3;
+    engine.rebuildForMode();
+    EXPECT_EQ(modele.NombreDuites, 7);
+    EXPECT_EQ(modele.LignesDuites[0], "[LIFTPLAN]");
+    EXPECT_EQ(list(), (std::vector<std::string>{A24, "1=1,24", B24, "2=2,24", A24, "3=3,24", B24}));
+    EXPECT_EQ(strings(1, 3), StringA + " 100000000000000000000001 " + StringB);
+    for (int i = 8; i <= 40; ++i) {
+        ASSERT_EQ(modele.LignesDuites[i], "") << i;
+        ASSERT_EQ(modele.PlanDeLevee[i], LigneLevee{}) << i;
+        ASSERT_EQ(modele.ChainesDuites[i], "") << i;
+    }
+    EXPECT_EQ(modele.PlanDeLevee[2][1], 1);
+    EXPECT_EQ(modele.PlanDeLevee[2][3], 0);
+    EXPECT_EQ(modele.DuiteCourante, 5);
+
+    load(4);
+    engine.rebuildForMode();
+    EXPECT_EQ(modele.NombreDuites, 9);
+    EXPECT_EQ(modele.LignesDuites[8], "4=4,24");
+    EXPECT_EQ(modele.LignesDuites[9], A24);
+}
+
+TEST_F(PickOrdering, PatternWithTabbyWithoutAPatternIsEmpty) {
+    modele.ModeTissage = 3;
+    modele.ToileA = A24;
+    engine.rebuildForMode();
+    EXPECT_EQ(modele.NombreDuites, 0);
+    EXPECT_EQ(modele.LignesDuites[1], "");
+}
+
+TEST_F(PickOrdering, EveryPickOfALongPatternWithTabbyHasItsString) {
+    load(2500);
+    modele.ModeTissage = 3;
+    engine.rebuildForMode();
+    ASSERT_EQ(modele.NombreDuites, 5001);
+    EXPECT_EQ(modele.LignesDuites[5000], "2500=16,24");
+    EXPECT_EQ(modele.ChainesDuites[5000], "100000001000000000000000");
+    EXPECT_EQ(modele.ChainesDuites[5001], StringA);
+    EXPECT_EQ(modele.ChainesDuites[2501], StringA);
+}
+
+TEST_F(PickOrdering, OtherModesBuildNothing) {
+    load(3);
+    for (std::int16_t mode : {0, 4, -1}) {
+        modele.ModeTissage = mode;
+        engine.rebuildForMode();
+        EXPECT_EQ(modele.NombreDuites, 3);
+        EXPECT_EQ(modele.ChainesDuites[1], "");
+    }
+}
+
+TEST_F(PickOrdering, ParsingShowsItsProgress) {
+    load(8);
+    modele.ModeTissage = 1;
+    engine.rebuildForMode();
+    EXPECT_EQ(attente.percents, (std::vector<std::string>{" 12 %", " 25 %", " 38 %", " 50 %", " 62 %",
+                                                          " 75 %", " 88 %", " 100 %"}));
+    EXPECT_EQ(attente.shows, 1);
+    EXPECT_FALSE(attente.visible);
+
+    attente.percents.clear();
+    modele.NombreDuites = 0;
+    engine.AnalyserPlanDeLevee();
+    EXPECT_TRUE(attente.percents.empty());
+    EXPECT_EQ(attente.shows, 2);
+    EXPECT_EQ(attente.hides, 2);
+}
+
+TEST_F(PickOrdering, ParsingUsesTheListPositionNotTheKey) {
+    modele.LignesDuites[1] = "17=3";
+    modele.LignesDuites[2] = "[LIFTPLAN]";
+    modele.NombreDuites = 2;
+    engine.AnalyserPlanDeLevee();
+    EXPECT_EQ(modele.PlanDeLevee[1][3], 1);
+    EXPECT_EQ(modele.PlanDeLevee[17][3], 0);
+    EXPECT_EQ(modele.PlanDeLevee[2][0], 1);
+    EXPECT_EQ(modele.ChainesDuites[2], std::string(24, '0'));
+}
+
+TEST_F(PickOrdering, WhereTheCurrentPickGoes) {
+    load(4);
+    modele.ModeTissage = 3;
+    engine.rebuildForMode();
+    engine.placeCurrentPickAtEnd(); // after an open
+    EXPECT_EQ(modele.DuiteCourante, 9);
+    engine.AvancerDuite();
+    EXPECT_EQ(modele.DuiteCourante, 1);
+
+    engine.placeCurrentPickBeforePatternPick(3); // tabby-only weaving began at pick 2
+    EXPECT_EQ(modele.DuiteCourante, 5);
+    EXPECT_EQ(modele.LignesDuites[modele.DuiteCourante], A24);
+    EXPECT_EQ(modele.LignesDuites[modele.DuiteCourante + 1], "3=3,24");
+    engine.placeCurrentPickBeforePatternPick(41);
+    EXPECT_EQ(modele.DuiteCourante, 9);
+}
+
+TEST_F(PickOrdering, SteppingRedrawsAndShowsTheSaveButton) {
+    load(3);
+    modele.ModeTissage = 1;
+    engine.rebuildForMode();
+    modele.DuiteCourante = 3;
+    engine.AvancerDuite();
+    EXPECT_EQ(modele.DuiteCourante, 1);
+    EXPECT_EQ(vue.saveButtonShows, 1);
+    engine.AvancerDuite(); // already visible: left alone
+    EXPECT_EQ(vue.saveButtonShows, 1);
+    engine.ReculerDuite();
+    engine.ReculerDuite();
+    EXPECT_EQ(modele.DuiteCourante, 3);
+    EXPECT_EQ(vue.saveButtonShows, 3); // backward always shows it
+    EXPECT_EQ(vue.redraws, (std::vector<std::int16_t>{1, 2, 1, 3}));
+
+    modele.SensInverse = Vrai;
+    engine.AvancerDuite();
+    EXPECT_EQ(modele.DuiteCourante, 2);
+    modele.SensInverse = 1; // only -1 reverses
+    engine.AvancerDuite();
+    EXPECT_EQ(modele.DuiteCourante, 3);
+}
+
+TEST_F(PickOrdering, ACurrentPickOutsideTheListNeverReadsOutsideIt) {
+    load(4);
+    modele.ModeTissage = 3;
+    engine.rebuildForMode();
+    modele.DuiteCourante = 32767;
+    modele.ModeTissage = 1;
+    engine.rebuildForMode(); // a shorter list
+    engine.AvancerDuite();
+    EXPECT_EQ(modele.DuiteCourante, 1);
+    modele.DuiteCourante = -32768;
+    engine.ReculerDuite();
+    EXPECT_EQ(modele.DuiteCourante, 4);
+
+    engine.EffacerPatron();
+    engine.AvancerDuite();
+    EXPECT_EQ(modele.DuiteCourante, 1);
+    EXPECT_EQ(modele.ChainesDuites[1], "");
+    engine.ReculerDuite();
+    EXPECT_EQ(modele.DuiteCourante, 0);
+}
+
+} // namespace
+} // namespace tissage
