@@ -1,0 +1,55 @@
+#pragma once
+// An application folder whose Data/COM1 leads to a fake loom's pseudo-terminal.
+
+#include "FakeLoom.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include <poll.h>
+#include <sys/ioctl.h>
+
+namespace tissage {
+
+class PtyFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tissage-loom-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        loom_ = std::make_unique<FakeLoom>(24);
+        ASSERT_TRUE(loom_->isReady());
+        loom_->linkAsPort(folder_, 1);
+    }
+    void TearDown() override {
+        loom_.reset();
+        std::filesystem::remove_all(folder_);
+    }
+
+    // Waits until the device behind `fd` holds at least `count` unread bytes.
+    static bool waitReadable(int fd, int count, int milliseconds = 2000) {
+        for (int waited = 0; waited <= milliseconds; waited += 5) {
+            int available = 0;
+            if (::ioctl(fd, FIONREAD, &available) == 0 && available >= count)
+                return true;
+            pollfd p{fd, POLLIN, 0};
+            ::poll(&p, 1, 5);
+        }
+        return false;
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<FakeLoom> loom_;
+};
+
+inline std::string everyByteValue() {
+    std::string bytes;
+    for (int v = 0; v < 256; ++v)
+        bytes += static_cast<char>(v);
+    return bytes;
+}
+
+} // namespace tissage
