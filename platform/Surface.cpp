@@ -2,6 +2,7 @@
 
 #include "platform/FontSubstitutes.h"
 #include "platform/PlatformError.h"
+#include "platform/Twips.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -19,11 +20,7 @@ constexpr double Limit = 1.0e8;
 
 int borderPixels(int style) { return style == 0 ? 0 : 2; }
 
-double checkedSize(double twips) {
-    if (!std::isfinite(twips) || twips < 0 || twips > Limit)
-        throw PlatformError(PlatformErrorNumber::InvalidPropertyValue, "Invalid property value");
-    return twips;
-}
+double checkedSize(double twips) { return checkedTwips(twips, true); }
 
 double checkedPosition(double v) {
     if (!std::isfinite(v) || std::fabs(v) > Limit)
@@ -31,11 +28,8 @@ double checkedPosition(double v) {
     return v;
 }
 
-// A position: the pixel that holds it. The tiny bias keeps 45 / 15 from landing on 2.999...
-int floorPixel(double v, double unit) { return static_cast<int>(std::floor(v / unit + 1e-9)); }
-
-// A size: whole pixels, a half going to the even neighbour (the default rounding mode).
-int roundPixels(double v, double unit) { return static_cast<int>(std::nearbyint(v / unit)); }
+int floorPixel(double v, double unit) { return pixelOfPosition(v, unit); }
+int roundPixels(double v, double unit) { return pixelsOfSize(v, unit); }
 
 } // namespace
 

@@ -14,6 +14,7 @@
 // - What falls outside the surface is clipped without a word.
 
 #include "platform/Colour.h"
+#include "platform/Placement.h"
 #include "platform/ScreenMetrics.h"
 
 #include <QFont>
@@ -43,7 +44,7 @@ public:
     virtual void surfaceRefreshRequested() = 0;
 };
 
-class Surface {
+class Surface : public Placement {
 public:
     explicit Surface(const ScreenMetrics& screen = standardScreen());
     Surface(const Surface&) = delete;
@@ -54,14 +55,14 @@ public:
 
     // Geometry: twips, fractions kept; a value set reads back unchanged. A negative size or
     // a value beyond any screen throws PlatformError 380.
-    double Left() const { return left_; }
-    double Top() const { return top_; }
-    double Width() const { return width_; }
-    double Height() const { return height_; }
-    void setLeft(double twips);
-    void setTop(double twips);
-    void setWidth(double twips);
-    void setHeight(double twips);
+    double Left() const override { return left_; }
+    double Top() const override { return top_; }
+    double Width() const override { return width_; }
+    double Height() const override { return height_; }
+    void setLeft(double twips) override;
+    void setTop(double twips) override;
+    void setWidth(double twips) override;
+    void setHeight(double twips) override;
     void move(double left, double top);
     void move(double left, double top, double width, double height);
 

@@ -1,0 +1,203 @@
+#include "platform/Form.h"
+
+#include "platform/InputCodes.h"
+#include "platform/PlatformError.h"
+#include "platform/Timer.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtDebug>
+
+#include <algorithm>
+
+namespace tissage {
+
+Form::Form(const ScreenMetrics& screen) : QWidget(nullptr), surface_(screen) {
+    surface_.setObserver(this);
+    // A window closing is never the end of the program; the quit command ends it.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    applyWindowFlags();
+    placeFromSurface();
+}
+
+Form::~Form() {
+    surface_.setObserver(nullptr);
+    if (modalLoop_)
+        modalLoop_->quit();
+}
+
+void Form::load() {
+    if (loaded_)
+        return;
+    loaded_ = true;
+    Form_Load();
+}
+
+void Form::Show() {
+    if (unloaded_)
+        throw PlatformError(364, "Object was unloaded");
+    placeFromSurface();
+    show();
+    // The headless platform of the tests cannot raise windows and says so on every show.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        raise();
+}
+
+void Form::ShowModal() {
+    if (unloaded_)
+        throw PlatformError(364, "Object was unloaded");
+    setWindowModality(Qt::ApplicationModal);
+    Show();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    QPointer<Form> alive(this);
+    if (!unloaded_)
+        loop.exec(QEventLoop::DialogExec);
+    // The window may be gone by now: touch it only through the guard.
+    if (alive) {
+        alive->modalLoop_ = nullptr;
+        alive->setWindowModality(Qt::NonModal);
+    }
+}
+
+void Form::Hide() { hide(); }
+
+void Form::Unload() {
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    for (Timer* timer : findChildren<Timer*>())
+        timer->stopForUnload();
+    runHandler(this, [this] { Form_Unload(); });
+    hide();
+    if (modalLoop_)
+        modalLoop_->quit();
+    emit unloaded();
+}
+
+void Form::setShowInTaskbar(bool show) {
+    showInTaskbar_ = show;
+    const bool wasVisible = isVisible();
+    applyWindowFlags();
+    if (wasVisible)
+        this->show();
+}
+
+void Form::applyWindowFlags() {
+    // A tool window stays out of the task bar on the usual desktops.
+    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
+    if (!showInTaskbar_)
+        flags |= Qt::Tool;
+    setWindowFlags(flags);
+}
+
+void Form::setMousePointer(int pointer) {
+    pointer_ = pointer;
+    applyPointer(*this, pointer_, icon_, hotSpot_);
+}
+
+void Form::setMouseIcon(const QPixmap& icon, QPoint hotSpot) {
+    icon_ = icon;
+    hotSpot_ = hotSpot;
+    applyPointer(*this, pointer_, icon_, hotSpot_);
+}
+
+void Form::setOutline(const QRegion& region) {
+    if (region.isEmpty())
+        clearMask();
+    else
+        setMask(region);
+}
+
+void Form::previewKey(int& keyCode, int shift) {
+    if (keyPreview_ && keyCode != 0)
+        Form_KeyDown(keyCode, shift);
+}
+
+void Form::handlerFailed(const QString& description, int number) {
+    if (failureReporter_)
+        failureReporter_(description, number);
+    else
+        qWarning("tissage: unhandled failure %d in window \"%s\": %s", number, qPrintable(windowTitle()),
+                 qPrintable(description));
+}
+
+void Form::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(surface_.BackColor()));
+    painter.drawImage(QPoint(0, 0), surface_.image());
+}
+
+double Form::unitX(double pixels) const {
+    return surface_.ScaleMode() == ScalePixels ? pixels : pixels * surface_.screen().TwipsPerPixelX();
+}
+
+double Form::unitY(double pixels) const {
+    return surface_.ScaleMode() == ScalePixels ? pixels : pixels * surface_.screen().TwipsPerPixelY();
+}
+
+void Form::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+    if (e->button() == Qt::LeftButton)
+        pressedLeft_ = true;
+    const int button = mouseButtonOf(e->button()), shift = shiftMaskOf(e->modifiers());
+    const double x = unitX(e->position().x()), y = unitY(e->position().y());
+    runHandler(this, [&] { Form_MouseDown(button, shift, x, y); });
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();
+    const bool click =
+        e->button() == Qt::LeftButton && pressedLeft_ && rect().contains(e->position().toPoint());
+    if (e->button() == Qt::LeftButton)
+        pressedLeft_ = false;
+    const int button = mouseButtonOf(e->button()), shift = shiftMaskOf(e->modifiers());
+    const double x = unitX(e->position().x()), y = unitY(e->position().y());
+    runHandler(this, [&] { Form_MouseUp(button, shift, x, y); });
+    if (click)
+        runHandler(this, [this] { Form_Click(); });
+}
+
+void Form::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+    const int buttons = mouseButtonsOf(e->buttons()), shift = shiftMaskOf(e->modifiers());
+    const double x = unitX(e->position().x()), y = unitY(e->position().y());
+    runHandler(this, [&] { Form_MouseMove(buttons, shift, x, y); });
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+    // Keys reach here only when the window itself has the focus: its controls keep theirs.
+    int code = keyCodeOf(e->key(), e->modifiers());
+    const int shift = shiftMaskOf(e->modifiers());
+    if (code != 0)
+        runHandler(this, [&] { Form_KeyDown(code, shift); });
+    e->accept();
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    // The desktop asked to close the window (Alt+F4): it is unloaded, never destroyed here.
+    e->ignore();
+    Unload();
+}
+
+void Form::surfaceDrawn(const QRect& pixels) { update(pixels); }
+
+void Form::surfaceGeometryChanged() { placeFromSurface(); }
+
+void Form::surfaceRefreshRequested() { repaint(); }
+
+void Form::placeFromSurface() {
+    // A window has at least one pixel: the desktop refuses empty ones.
+    setGeometry(surface_.pixelLeft(), surface_.pixelTop(), std::max(1, surface_.pixelWidth()),
+                std::max(1, surface_.pixelHeight()));
+}
+
+} // namespace tissage

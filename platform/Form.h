@@ -1,0 +1,139 @@
+#pragma once
+// A window of the program. One instance per window, created and loaded on first touch through
+// its FormSlot; Form_Load runs before the touching statement goes on. Geometry in twips on the
+// screen, a retained drawing surface of its own, modeless or modal showing, unloading.
+// Borderless; out of the task bar unless told otherwise. Closing a window never ends the
+// program: only the program's own quit does.
+
+#include "platform/Colour.h"
+#include "platform/ControlSupport.h"
+#include "platform/Placement.h"
+#include "platform/Surface.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QEventLoop;
+
+namespace tissage {
+
+class Form : public QWidget,
+             public Placement,
+             public SurfaceObserver,
+             public ScreenSource,
+             public KeyPreviewer,
+             public HandlerFailureSink {
+    Q_OBJECT
+public:
+    explicit Form(const ScreenMetrics& screen);
+    ~Form() override;
+
+    Surface& surface() { return surface_; }
+    const Surface& surface() const { return surface_; }
+
+    double Left() const override { return surface_.Left(); }
+    double Top() const override { return surface_.Top(); }
+    double Width() const override { return surface_.Width(); }
+    double Height() const override { return surface_.Height(); }
+    void setLeft(double twips) override { surface_.setLeft(twips); }
+    void setTop(double twips) override { surface_.setTop(twips); }
+    void setWidth(double twips) override { surface_.setWidth(twips); }
+    void setHeight(double twips) override { surface_.setHeight(twips); }
+    void move(double left, double top, double width, double height) {
+        surface_.move(left, top, width, height);
+    }
+
+    // Modeless: returns at once.
+    void Show();
+    // Modal: returns once the window is unloaded; other windows' events and timers run
+    // meanwhile, input to other windows is blocked.
+    void ShowModal();
+    void Hide();
+    // Shown or hidden; a hidden window stays loaded.
+    bool Visible() const { return isVisible(); }
+    // Window and controls are gone; the next touch through the slot loads a fresh instance.
+    // Unloading an unloaded window does nothing.
+    void Unload();
+    bool isUnloaded() const { return unloaded_; }
+    bool isLoaded() const { return loaded_ && !unloaded_; }
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+
+    void setShowInTaskbar(bool show);
+    bool ShowInTaskbar() const { return showInTaskbar_; }
+
+    bool KeyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool on) { keyPreview_ = on; }
+
+    int MousePointer() const { return pointer_; }
+    void setMousePointer(int pointer);
+    void setMouseIcon(const QPixmap& icon, QPoint hotSpot = {});
+
+    // The outline: pixels outside it let the desktop show through; an empty region gives the
+    // plain rectangle back.
+    void setOutline(const QRegion& region);
+
+    // Where a failing handler of this window is reported (the program's error window);
+    // without one, the log.
+    void setFailureReporter(std::function<void(const QString& description, int number)> reporter) {
+        failureReporter_ = std::move(reporter);
+    }
+
+    const ScreenMetrics& screenMetrics() const override { return surface_.screen(); }
+    void previewKey(int& keyCode, int shift) override;
+    void handlerFailed(const QString& description, int number) override;
+
+    // Runs Form_Load once; called by the slot that created the window.
+    void load();
+
+signals:
+    void unloaded();
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+    virtual void Form_Click() {}
+    virtual void Form_MouseDown(int button, int shift, double x, double y) {
+        (void)button, (void)shift, (void)x, (void)y;
+    }
+    virtual void Form_MouseUp(int button, int shift, double x, double y) {
+        (void)button, (void)shift, (void)x, (void)y;
+    }
+    virtual void Form_MouseMove(int button, int shift, double x, double y) {
+        (void)button, (void)shift, (void)x, (void)y;
+    }
+    virtual void Form_KeyDown(int& keyCode, int shift) { (void)keyCode, (void)shift; }
+
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void surfaceDrawn(const QRect& pixels) override;
+    void surfaceGeometryChanged() override;
+    void surfaceRefreshRequested() override;
+    void applyWindowFlags();
+    void placeFromSurface();
+    double unitX(double pixels) const;
+    double unitY(double pixels) const;
+
+    Surface surface_;
+    bool loaded_ = false;
+    bool unloaded_ = false;
+    bool showInTaskbar_ = false;
+    bool keyPreview_ = false;
+    bool pressedLeft_ = false;
+    int pointer_ = PointerDefault;
+    QPixmap icon_;
+    QPoint hotSpot_;
+    QPointer<QEventLoop> modalLoop_;
+    std::function<void(const QString&, int)> failureReporter_;
+};
+
+} // namespace tissage

@@ -1,0 +1,61 @@
+#include "platform/PictureBox.h"
+
+#include <QPainter>
+
+namespace tissage {
+
+PictureBox::PictureBox(QWidget* parent) : Control<QWidget>(parent), surface_(screenFor(parent)) {
+    surface_.setObserver(this);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    placeFromSurface();
+}
+
+PictureBox::~PictureBox() { surface_.setObserver(nullptr); }
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPoint origin = contentsRect().topLeft();
+    painter.fillRect(rect(), toQColor(surface_.BackColor()));
+    painter.drawImage(origin, surface_.image());
+    if (surface_.BorderStyle() != 0) {
+        // A sunken two-pixel frame around the drawing area.
+        const QRect r = rect().adjusted(0, 0, -1, -1);
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(QColor(255, 255, 255));
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+        painter.setPen(QColor(64, 64, 64));
+        painter.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
+        painter.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
+    }
+}
+
+double PictureBox::unitX(double pixels) const {
+    return surface_.ScaleMode() == ScalePixels ? pixels : pixels * surface_.screen().TwipsPerPixelX();
+}
+
+double PictureBox::unitY(double pixels) const {
+    return surface_.ScaleMode() == ScalePixels ? pixels : pixels * surface_.screen().TwipsPerPixelY();
+}
+
+void PictureBox::surfaceDrawn(const QRect& pixels) { update(pixels.translated(contentsRect().topLeft())); }
+
+void PictureBox::surfaceGeometryChanged() { placeFromSurface(); }
+
+void PictureBox::surfaceRefreshRequested() { repaint(); }
+
+void PictureBox::placeFromSurface() {
+    const int border = surface_.BorderStyle() == 0 ? 0 : 2;
+    setContentsMargins(border, border, border, border);
+    QPoint origin;
+    if (auto* parent = parentWidget())
+        origin = parent->contentsRect().topLeft();
+    setGeometry(QRect(origin + QPoint(surface_.pixelLeft(), surface_.pixelTop()),
+                      QSize(surface_.pixelWidth(), surface_.pixelHeight())));
+    update();
+}
+
+} // namespace tissage

@@ -1,0 +1,130 @@
+#include "platform/CheckBox.h"
+#include "platform/ComboBox.h"
+#include "platform/PictureBox.h"
+#include "platform/ProgramPointer.h"
+#include "platform/Shape.h"
+#include "platform/TextBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QTest>
+
+using namespace tissage;
+
+namespace {
+
+TEST(CheckBoxControl, ClickRunsWheneverTheValueChanges) {
+    QWidget window;
+    CheckBox box(&window);
+    int clicks = 0;
+    box.Click = [&] { ++clicks; };
+    box.setValue(1);
+    box.setValue(1); // no change, no click
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(box.Value(), 1);
+    window.show();
+    box.move(0, 0, 1500, 300);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, 10));
+    EXPECT_EQ(box.Value(), 0);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_THROW(box.setValue(3), PlatformError);
+}
+
+TEST(ComboBoxControl, EditableListKeepsTypedTextAndIndexes) {
+    QWidget window;
+    ComboBox list(&window);
+    int clicks = 0;
+    list.Click = [&] { ++clicks; };
+    list.setText("COM 3");
+    list.AddItem("COM 1");
+    list.AddItem("COM 2");
+    EXPECT_EQ(list.Text(), "COM 3");
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_EQ(list.ListCount(), 2);
+    EXPECT_EQ(list.List(1), "COM 2");
+    EXPECT_EQ(list.List(2), "");
+    list.setListIndex(1);
+    EXPECT_EQ(list.Text(), "COM 2");
+    EXPECT_EQ(clicks, 1);
+    list.setText(" 24 ");
+    EXPECT_EQ(list.Text(), " 24 ");
+    list.Clear();
+    EXPECT_EQ(list.ListCount(), 0);
+    EXPECT_THROW(list.setListIndex(0), PlatformError);
+}
+
+TEST(PictureBoxControl, MousePositionsFollowTheUnit) {
+    QWidget window;
+    PictureBox box(&window);
+    box.move(0, 0, 1500, 1500);
+    window.show();
+    std::vector<std::pair<double, double>> downs;
+    box.MouseDown = [&](int, int, double x, double y) { downs.push_back({x, y}); };
+    QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(4, 7));
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(4, 7));
+    box.surface().setScaleMode(ScalePixels);
+    QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(4, 7));
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(4, 7));
+    ASSERT_EQ(downs.size(), 2u);
+    EXPECT_EQ(downs[0], std::make_pair(60.0, 105.0));
+    EXPECT_EQ(downs[1], std::make_pair(4.0, 7.0));
+}
+
+TEST(PictureBoxControl, ChildrenSitInsideTheBorder) {
+    QWidget window;
+    PictureBox box(&window);
+    box.move(150, 150, 1500, 1500);
+    box.surface().setBorderStyle(1);
+    PictureBox inner(&box);
+    inner.move(0, 0, 150, 150);
+    EXPECT_EQ(box.geometry(), QRect(10, 10, 100, 100));
+    EXPECT_EQ(inner.pos(), QPoint(2, 2));
+    EXPECT_EQ(box.surface().ScaleWidth(), 1500 - 60);
+}
+
+TEST(ShapeControl, LetsTheMouseThroughAndDrawsItsBorderInside) {
+    QWidget window;
+    Shape shape(&window);
+    shape.move(0, 0, 150, 150);
+    shape.setBorderColor(RGB(255, 0, 0));
+    shape.setBorderWidth(2);
+    shape.setBackStyle(1);
+    shape.setBackColor(RGB(0, 0, 255));
+    EXPECT_TRUE(shape.testAttribute(Qt::WA_TransparentForMouseEvents));
+    const QImage img = shape.grab().toImage();
+    EXPECT_EQ(fromQRgb(img.pixel(0, 0)), RGB(255, 0, 0));
+    EXPECT_EQ(fromQRgb(img.pixel(1, 5)), RGB(255, 0, 0));
+    EXPECT_EQ(fromQRgb(img.pixel(2, 5)), RGB(0, 0, 255));
+    EXPECT_EQ(fromQRgb(img.pixel(9, 9)), RGB(255, 0, 0));
+}
+
+TEST(TextBoxControl, ChangeRunsOnEveryEdit) {
+    QWidget window;
+    TextBox text(&window);
+    int changes = 0;
+    text.Change = [&] { ++changes; };
+    text.setText(" 12");
+    EXPECT_EQ(text.Text(), " 12");
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(ProgramPointerState, CustomPointerOverridesUntilSetBack) {
+    QPixmap hand(32, 32);
+    hand.fill(Qt::white);
+    {
+        ProgramPointer pointer;
+        pointer.setMousePointer(99);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr); // no picture yet
+        pointer.setMouseIcon(hand, QPoint(8, 0));
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        pointer.setMouseIcon(hand, QPoint(8, 0)); // replaced, not stacked
+        pointer.setMousePointer(0);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        pointer.setMousePointer(99);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr); // given back when it goes
+}
+
+} // namespace
