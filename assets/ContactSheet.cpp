@@ -1,0 +1,70 @@
+#include "assets/ContactSheet.h"
+
+#include "assets/Lettering.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace tissage::assets {
+
+namespace {
+
+constexpr int SheetWidth = 1900;
+constexpr int Margin = 16;
+constexpr int LabelHeight = 18;
+
+// Transparent pictures are shown over a checkerboard.
+void checkerboard(QPainter &painter, const QRect &area) {
+    for (int y = area.top(); y < area.bottom(); y += 8)
+        for (int x = area.left(); x < area.right(); x += 8)
+            painter.fillRect(QRect(x, y, 8, 8).intersected(area),
+                             ((x - area.left()) / 8 + (y - area.top()) / 8) % 2 ? QColor(255, 255, 255)
+                                                                                : QColor(225, 225, 225));
+}
+
+} // namespace
+
+QImage drawContactSheet(const std::vector<CataloguedPicture> &pictures) {
+    // Lay the pictures out in rows, left to right, at twice their size.
+    struct Place {
+        QPoint at;
+        QSize size;
+    };
+    std::vector<Place> places;
+    int x = Margin, y = Margin, rowHeight = 0;
+    for (const CataloguedPicture &picture : pictures) {
+        const QSize size = picture.image.size() * 2;
+        const int cellWidth = std::max(size.width(), 150);
+        if (x + cellWidth > SheetWidth - Margin && x > Margin) {
+            x = Margin;
+            y += rowHeight + LabelHeight + Margin;
+            rowHeight = 0;
+        }
+        places.push_back({QPoint(x, y), size});
+        x += cellWidth + Margin;
+        rowHeight = std::max(rowHeight, size.height());
+    }
+    const int height = y + rowHeight + LabelHeight + Margin;
+
+    QImage sheet(SheetWidth, height, QImage::Format_RGB32);
+    sheet.fill(qRgb(246, 246, 240));
+    QPainter painter(&sheet);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const QRect area(places[i].at, places[i].size);
+        if (pictures[i].image.hasAlphaChannel())
+            checkerboard(painter, area);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(area, pictures[i].image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        const QString label = QStringLiteral("%1  %2x%3")
+                                  .arg(pictures[i].label)
+                                  .arg(pictures[i].image.width())
+                                  .arg(pictures[i].image.height());
+        fillText(painter, textPath(label, Typeface::Sans, 12, QPointF(area.left(), area.bottom() + 15)),
+                 QColor(20, 20, 20));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+    return sheet;
+}
+
+} // namespace tissage::assets

@@ -1,0 +1,23 @@
+#pragma once
+// Fills the program's picture registry with every picture drawn here. The program calls
+// registerPictures once at start-up, before any window is built.
+
+#include "platform/PictureRegistry.h"
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+namespace tissage::assets {
+
+void registerPictures(PictureRegistry &registry);
+
+// Every picture the program shows, with a label saying where it goes ("resource 775",
+// "named Fond24", "Dessins Boutons/IMG487.BMP"); for the contact sheet and the tests.
+struct CataloguedPicture {
+    QString label;
+    QImage image;
+};
+std::vector<CataloguedPicture> drawAllPictures();
+
+} // namespace tissage::assets
