@@ -7,14 +7,14 @@ namespace tissage::assets {
 
 namespace {
 
-void putLittleEndian(QByteArray &bytes, quint32 value, int size) {
+void putLittleEndian(QByteArray& bytes, quint32 value, int size) {
     for (int i = 0; i < size; ++i)
         bytes.append(static_cast<char>((value >> (8 * i)) & 0xff));
 }
 
 } // namespace
 
-QByteArray encodeBmp24(const QImage &picture) {
+QByteArray encodeBmp24(const QImage& picture) {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     const int width = rgb.width();
     const int height = rgb.height();
@@ -41,7 +41,7 @@ QByteArray encodeBmp24(const QImage &picture) {
     putLittleEndian(bytes, 0, 4);
 
     for (int y = height - 1; y >= 0; --y) {
-        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < width; ++x) {
             bytes.append(static_cast<char>(qBlue(line[x])));
             bytes.append(static_cast<char>(qGreen(line[x])));
@@ -53,7 +53,7 @@ QByteArray encodeBmp24(const QImage &picture) {
     return bytes;
 }
 
-bool writeBmp24(const QImage &picture, const QString &path) {
+bool writeBmp24(const QImage& picture, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -9,9 +9,9 @@
 namespace tissage::assets {
 
 // Bottom-up rows of blue, green, red, each row padded to four bytes; alpha is dropped.
-QByteArray encodeBmp24(const QImage &picture);
+QByteArray encodeBmp24(const QImage& picture);
 
 // Writes the file whole; false when it cannot be written.
-bool writeBmp24(const QImage &picture, const QString &path);
+bool writeBmp24(const QImage& picture, const QString& path);
 
 } // namespace tissage::assets

@@ -13,7 +13,7 @@ namespace {
 const QColor Outline(30, 30, 36);
 
 // A filled shape with a dark outline and a one-pixel shadow to the lower right.
-void solid(QPainter &p, const QPainterPath &shape, const QBrush &fill, const QColor &edge = Outline) {
+void solid(QPainter& p, const QPainterPath& shape, const QBrush& fill, const QColor& edge = Outline) {
     p.fillPath(shape.translated(1, 1), QColor(0, 0, 0, 70));
     p.fillPath(shape, fill);
     p.setPen(QPen(edge, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -21,7 +21,7 @@ void solid(QPainter &p, const QPainterPath &shape, const QBrush &fill, const QCo
     p.drawPath(shape);
 }
 
-QLinearGradient vertical(const QColor &top, const QColor &bottom, qreal from, qreal to) {
+QLinearGradient vertical(const QColor& top, const QColor& bottom, qreal from, qreal to) {
     QLinearGradient gradient(0, from, 0, to);
     gradient.setColorAt(0, top);
     gradient.setColorAt(1, bottom);
@@ -39,8 +39,8 @@ QPainterPath triangle(QPointF a, QPointF b, QPointF c) {
 
 // A small square grid of woven cells: warpUp tells, per cell, whether the warp shows.
 template <typename WarpUp>
-void weave(QPainter &p, int cells, qreal cell, QPointF origin, WarpUp warpUp, const QColor &warp,
-           const QColor &weft) {
+void weave(QPainter& p, int cells, qreal cell, QPointF origin, WarpUp warpUp, const QColor& warp,
+           const QColor& weft) {
     for (int row = 0; row < cells; ++row)
         for (int column = 0; column < cells; ++column) {
             const QRectF box(origin.x() + column * cell, origin.y() + row * cell, cell, cell);
@@ -56,7 +56,7 @@ void weave(QPainter &p, int cells, qreal cell, QPointF origin, WarpUp warpUp, co
     p.drawRect(QRectF(origin, QSizeF(cells * cell, cells * cell)));
 }
 
-void stepArrow(QPainter &p, bool forward) {
+void stepArrow(QPainter& p, bool forward) {
     const QColor blue(30, 90, 200);
     QPainterPath shape = triangle(QPointF(2, 2.5), QPointF(11, 8), QPointF(2, 13.5));
     shape.addRect(QRectF(11.5, 2.5, 2.5, 11));
@@ -66,7 +66,7 @@ void stepArrow(QPainter &p, bool forward) {
 }
 
 // Two arrows, the one of the current direction bright, the other grey.
-void directionArrows(QPainter &p, bool forward) {
+void directionArrows(QPainter& p, bool forward) {
     auto arrow = [](qreal y, bool right) {
         QPainterPath path;
         path.moveTo(1.5, y - 1.4);
@@ -89,17 +89,17 @@ void directionArrows(QPainter &p, bool forward) {
 
 } // namespace
 
-void quit(QPainter &p, const QRectF &) {
+void quit(QPainter& p, const QRectF&) {
     const QColor red(200, 20, 20);
     p.setBrush(Qt::NoBrush);
-    for (const auto &[offset, colour] : {std::pair{1.0, QColor(0, 0, 0, 70)}, std::pair{0.0, red}}) {
+    for (const auto& [offset, colour] : {std::pair{1.0, QColor(0, 0, 0, 70)}, std::pair{0.0, red}}) {
         p.setPen(QPen(colour, 2.2, Qt::SolidLine, Qt::RoundCap));
         p.drawArc(QRectF(2.5 + offset, 3 + offset, 11, 11), 120 * 16, -300 * 16);
         p.drawLine(QPointF(8 + offset, 1.5 + offset), QPointF(8 + offset, 8 + offset));
     }
 }
 
-void open(QPainter &p, const QRectF &) {
+void open(QPainter& p, const QRectF&) {
     QPainterPath back;
     back.moveTo(1, 3);
     back.lineTo(6, 3);
@@ -119,7 +119,7 @@ void open(QPainter &p, const QRectF &) {
     solid(p, front, vertical(QColor(255, 225, 110), QColor(235, 180, 40), 7.5, 13.5));
 }
 
-void save(QPainter &p, const QRectF &) {
+void save(QPainter& p, const QRectF&) {
     QPainterPath disk;
     disk.moveTo(0.5, 1.5);
     disk.lineTo(8.5, 1.5);
@@ -135,7 +135,7 @@ void save(QPainter &p, const QRectF &) {
     p.fillRect(QRectF(3, 11.5, 5, 0.8), QColor(150, 150, 170));
 }
 
-void resume(QPainter &p, const QRectF &) {
+void resume(QPainter& p, const QRectF&) {
     QPainterPath page;
     page.moveTo(1.5, 0.5);
     page.lineTo(8.5, 0.5);
@@ -150,19 +150,19 @@ void resume(QPainter &p, const QRectF &) {
           vertical(QColor(120, 240, 120), QColor(10, 150, 40), 6.5, 15.5));
 }
 
-void tabby(QPainter &p, const QRectF &) {
+void tabby(QPainter& p, const QRectF&) {
     weave(
         p, 4, 3.25, QPointF(1.5, 1.5), [](int r, int c) { return (r + c) % 2 == 0; }, QColor(40, 90, 190),
         QColor(245, 225, 170));
 }
 
-void pattern(QPainter &p, const QRectF &) {
+void pattern(QPainter& p, const QRectF&) {
     weave(
         p, 4, 3.25, QPointF(1.5, 1.5), [](int r, int c) { return (c - r + 8) % 4 < 2; }, QColor(170, 30, 40),
         QColor(245, 225, 170));
 }
 
-void patternWithTabby(QPainter &p, const QRectF &) {
+void patternWithTabby(QPainter& p, const QRectF&) {
     // Tabby rows (blue checks) between the pattern's twill rows (red diagonals).
     const qreal cell = 13.0 / 5.0;
     for (int row = 0; row < 5; ++row)
@@ -178,12 +178,12 @@ void patternWithTabby(QPainter &p, const QRectF &) {
     p.drawRect(QRectF(1.5, 1.5, 13, 13));
 }
 
-void stepForward(QPainter &p, const QRectF &) { stepArrow(p, true); }
-void stepBackward(QPainter &p, const QRectF &) { stepArrow(p, false); }
-void directionForward(QPainter &p, const QRectF &) { directionArrows(p, true); }
-void directionReversed(QPainter &p, const QRectF &) { directionArrows(p, false); }
+void stepForward(QPainter& p, const QRectF&) { stepArrow(p, true); }
+void stepBackward(QPainter& p, const QRectF&) { stepArrow(p, false); }
+void directionForward(QPainter& p, const QRectF&) { directionArrows(p, true); }
+void directionReversed(QPainter& p, const QRectF&) { directionArrows(p, false); }
 
-void startingPick(QPainter &p, const QRectF &) {
+void startingPick(QPainter& p, const QRectF&) {
     // Three rows of a lift plan, the middle one (the chosen pick) red, and a pointer to it.
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
@@ -197,7 +197,7 @@ void startingPick(QPainter &p, const QRectF &) {
     solid(p, triangle(QPointF(0.5, 5), QPointF(5.5, 8.5), QPointF(0.5, 12)), QColor(250, 200, 20));
 }
 
-void stop(QPainter &p, const QRectF &) {
+void stop(QPainter& p, const QRectF&) {
     QPainterPath octagon;
     for (int i = 0; i < 8; ++i) {
         const qreal angle = qDegreesToRadians(22.5 + 45.0 * i);
@@ -209,12 +209,12 @@ void stop(QPainter &p, const QRectF &) {
     p.fillRect(QRectF(4, 7, 8, 2.2), Qt::white);
 }
 
-void start(QPainter &p, const QRectF &) {
+void start(QPainter& p, const QRectF&) {
     solid(p, triangle(QPointF(3, 1.5), QPointF(14.5, 8), QPointF(3, 14.5)),
           vertical(QColor(120, 240, 120), QColor(10, 150, 40), 1.5, 14.5));
 }
 
-void helpBubbles(QPainter &p, const QRectF &) {
+void helpBubbles(QPainter& p, const QRectF&) {
     QPainterPath bubble;
     bubble.addEllipse(QRectF(0.5, 0.5, 15, 11.5));
     bubble = bubble.united(triangle(QPointF(3, 9), QPointF(2, 15.5), QPointF(8, 11)));
@@ -222,7 +222,7 @@ void helpBubbles(QPainter &p, const QRectF &) {
     fillText(p, centredTextPath(QStringLiteral("?"), Typeface::SansBold, 11, 8, 10.5), QColor(20, 60, 200));
 }
 
-void minimise(QPainter &p, const QRectF &) {
+void minimise(QPainter& p, const QRectF&) {
     QPainterPath window;
     window.addRect(QRectF(1.5, 1.5, 11, 8.5));
     solid(p, window, Qt::white);
@@ -231,7 +231,7 @@ void minimise(QPainter &p, const QRectF &) {
     solid(p, triangle(QPointF(8, 5.5), QPointF(14.5, 5.5), QPointF(11.25, 11)), QColor(250, 200, 20));
 }
 
-void apply(QPainter &p, const QRectF &) {
+void apply(QPainter& p, const QRectF&) {
     QPainterPath tick;
     tick.moveTo(1.5, 8.5);
     tick.lineTo(4, 6);
@@ -243,7 +243,7 @@ void apply(QPainter &p, const QRectF &) {
     solid(p, tick, vertical(QColor(110, 230, 110), QColor(10, 140, 40), 1.5, 14));
 }
 
-void configure(QPainter &p, const QRectF &) {
+void configure(QPainter& p, const QRectF&) {
     QPainterPath gear;
     const int teeth = 8;
     for (int i = 0; i < teeth * 4; ++i) {
@@ -258,7 +258,7 @@ void configure(QPainter &p, const QRectF &) {
     solid(p, gear.subtracted(hole), vertical(QColor(235, 235, 240), QColor(140, 140, 150), 1, 15));
 }
 
-void cancel(QPainter &p, const QRectF &) {
+void cancel(QPainter& p, const QRectF&) {
     QPainterPath cross;
     const QTransform turn = QTransform().translate(8, 8).rotate(45).translate(-8, -8);
     QPainterPath bar;
@@ -268,7 +268,7 @@ void cancel(QPainter &p, const QRectF &) {
     solid(p, cross.simplified(), vertical(QColor(255, 90, 80), QColor(180, 0, 0), 1, 15));
 }
 
-void refresh(QPainter &p, const QRectF &) {
+void refresh(QPainter& p, const QRectF&) {
     // Two arrows chasing each other round a circle.
     const QColor green(60, 220, 90);
     for (int half = 0; half < 2; ++half) {
@@ -286,7 +286,7 @@ void refresh(QPainter &p, const QRectF &) {
     }
 }
 
-void diagnostics(QPainter &p, const QRectF &) {
+void diagnostics(QPainter& p, const QRectF&) {
     QPainterPath screen;
     screen.addRoundedRect(QRectF(0.5, 1.5, 15, 12), 2, 2);
     solid(p, screen, QColor(200, 200, 206));
@@ -302,7 +302,7 @@ void diagnostics(QPainter &p, const QRectF &) {
     p.drawPath(pulse);
 }
 
-void selfTest(QPainter &p, const QRectF &) {
+void selfTest(QPainter& p, const QRectF&) {
     // Harnesses raised one after another: four bars climbing, each a step higher.
     for (int i = 0; i < 4; ++i) {
         const qreal height = 3 + 3 * i;

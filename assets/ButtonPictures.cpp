@@ -43,7 +43,7 @@ constexpr std::array<ButtonPicture, 22> table{{
 
 std::span<const ButtonPicture> buttonPictures() { return table; }
 
-QImage drawButtonPicture(const ButtonPicture &picture) {
+QImage drawButtonPicture(const ButtonPicture& picture) {
     QImage image(picture.width, picture.height, QImage::Format_RGB32);
     image.fill(picture.face == Dark ? DarkFaceColour : LightFaceColour);
     QPainter painter(&image);
@@ -52,8 +52,8 @@ QImage drawButtonPicture(const ButtonPicture &picture) {
     return image;
 }
 
-QImage drawButtonPicture(const QString &file) {
-    for (const ButtonPicture &picture : table)
+QImage drawButtonPicture(const QString& file) {
+    for (const ButtonPicture& picture : table)
         if (file.compare(QLatin1String(picture.file), Qt::CaseInsensitive) == 0)
             return drawButtonPicture(picture);
     return {};

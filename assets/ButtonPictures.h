@@ -19,19 +19,19 @@ inline constexpr QRgb LightFaceColour = 0xffc0c0c0u; // RGB(192,192,192)
 inline constexpr QRgb DarkFaceColour = 0xff858585u;  // RGB(133,133,133)
 
 struct ButtonPicture {
-    const char *file; // "IMG487.BMP"
+    const char* file; // "IMG487.BMP"
     ButtonFace face;
     int width;
     int height;
-    const char *says; // what the icon shows, for the contact sheet
-    void (*draw)(QPainter &painter, const QRectF &area);
+    const char* says; // what the icon shows, for the contact sheet
+    void (*draw)(QPainter& painter, const QRectF& area);
 };
 
 std::span<const ButtonPicture> buttonPictures();
 
 // The picture on its face colour; a null image for an unknown file name.
-QImage drawButtonPicture(const ButtonPicture &picture);
-QImage drawButtonPicture(const QString &file);
+QImage drawButtonPicture(const ButtonPicture& picture);
+QImage drawButtonPicture(const QString& file);
 
 inline constexpr char ButtonFolder[] = "Dessins Boutons";
 

@@ -3,6 +3,7 @@
 #include "assets/Lettering.h"
 
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 
 namespace tissage::assets {
@@ -12,9 +13,10 @@ namespace {
 constexpr int SheetWidth = 1900;
 constexpr int Margin = 16;
 constexpr int LabelHeight = 18;
+constexpr int LabelSize = 12;
 
 // Transparent pictures are shown over a checkerboard.
-void checkerboard(QPainter &painter, const QRect &area) {
+void checkerboard(QPainter& painter, const QRect& area) {
     for (int y = area.top(); y < area.bottom(); y += 8)
         for (int x = area.left(); x < area.right(); x += 8)
             painter.fillRect(QRect(x, y, 8, 8).intersected(area),
@@ -22,9 +24,20 @@ void checkerboard(QPainter &painter, const QRect &area) {
                                                                                 : QColor(225, 225, 225));
 }
 
+QString labelOf(const CataloguedPicture& picture) {
+    return QStringLiteral("%1  %2x%3")
+        .arg(picture.label)
+        .arg(picture.image.width())
+        .arg(picture.image.height());
+}
+
+int labelWidth(const CataloguedPicture& picture) {
+    return qCeil(textPath(labelOf(picture), Typeface::Sans, LabelSize, QPointF(0, 0)).boundingRect().right());
+}
+
 } // namespace
 
-QImage drawContactSheet(const std::vector<CataloguedPicture> &pictures) {
+QImage drawContactSheet(const std::vector<CataloguedPicture>& pictures) {
     // Lay the pictures out in rows, left to right, at twice their size.
     struct Place {
         QPoint at;
@@ -32,9 +45,9 @@ QImage drawContactSheet(const std::vector<CataloguedPicture> &pictures) {
     };
     std::vector<Place> places;
     int x = Margin, y = Margin, rowHeight = 0;
-    for (const CataloguedPicture &picture : pictures) {
+    for (const CataloguedPicture& picture : pictures) {
         const QSize size = picture.image.size() * 2;
-        const int cellWidth = std::max(size.width(), 150);
+        const int cellWidth = std::max(size.width(), labelWidth(picture));
         if (x + cellWidth > SheetWidth - Margin && x > Margin) {
             x = Margin;
             y += rowHeight + LabelHeight + Margin;
@@ -56,11 +69,9 @@ QImage drawContactSheet(const std::vector<CataloguedPicture> &pictures) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(area, pictures[i].image);
         painter.setRenderHint(QPainter::Antialiasing, true);
-        const QString label = QStringLiteral("%1  %2x%3")
-                                  .arg(pictures[i].label)
-                                  .arg(pictures[i].image.width())
-                                  .arg(pictures[i].image.height());
-        fillText(painter, textPath(label, Typeface::Sans, 12, QPointF(area.left(), area.bottom() + 15)),
+        const QString label = labelOf(pictures[i]);
+        fillText(painter,
+                 textPath(label, Typeface::Sans, LabelSize, QPointF(area.left(), area.bottom() + 15)),
                  QColor(20, 20, 20));
         painter.setRenderHint(QPainter::Antialiasing, false);
     }

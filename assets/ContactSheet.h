@@ -9,6 +9,6 @@
 
 namespace tissage::assets {
 
-QImage drawContactSheet(const std::vector<CataloguedPicture> &pictures);
+QImage drawContactSheet(const std::vector<CataloguedPicture>& pictures);
 
 } // namespace tissage::assets

@@ -18,7 +18,7 @@ const QString ProgramName = QStringLiteral("Harlund");
 const QString LoomMaker = QStringLiteral("Métier Harlund Inc.");
 const QString LoomBrand = QStringLiteral("Harlund Looms");
 
-QLinearGradient vertical(qreal from, qreal to, const QColor &top, const QColor &bottom) {
+QLinearGradient vertical(qreal from, qreal to, const QColor& top, const QColor& bottom) {
     QLinearGradient gradient(0, from, 0, to);
     gradient.setColorAt(0, top);
     gradient.setColorAt(1, bottom);
@@ -26,7 +26,7 @@ QLinearGradient vertical(qreal from, qreal to, const QColor &top, const QColor &
 }
 
 // Letters standing out of the surface: a light copy up-left, a dark one down-right.
-void raisedText(QPainter &painter, const QPainterPath &text, const QColor &colour) {
+void raisedText(QPainter& painter, const QPainterPath& text, const QColor& colour) {
     painter.fillPath(text.translated(-1, -1), QColor(255, 255, 255));
     painter.fillPath(text.translated(1.2, 1.2), QColor(70, 70, 70));
     painter.fillPath(text, colour);
@@ -40,7 +40,7 @@ int grain(int x, int y) {
 }
 
 // The mesh of the wait window's band: a dark green net of diagonal threads.
-void drawMesh(QImage &picture, const QRectF &area) {
+void drawMesh(QImage& picture, const QRectF& area) {
     for (int y = int(area.top()); y < int(area.bottom()); ++y)
         for (int x = int(area.left()); x < int(area.right()); ++x) {
             const bool thread = (x + y) % 6 == 0 || (x - y + 600) % 6 == 0;
@@ -49,7 +49,7 @@ void drawMesh(QImage &picture, const QRectF &area) {
         }
 }
 
-QImage drawBanner(const QString &text) {
+QImage drawBanner(const QString& text) {
     QImage picture(482, 57, QImage::Format_RGB32);
     picture.fill(qRgb(214, 214, 214));
     QPainter painter(&picture);

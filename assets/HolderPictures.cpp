@@ -62,7 +62,7 @@ QImage drawHandPointer() {
     hand.addRoundedRect(QRectF(18, 23, 10, 7.5), 2.5, 2.5); // palm
     const std::array<QRectF, 4> fingers{QRectF(18.5, 19, 2.4, 7), QRectF(20.8, 17.5, 2.4, 8),
                                         QRectF(23.1, 18, 2.4, 8), QRectF(25.4, 19.5, 2.4, 7)};
-    for (const QRectF &finger : fingers)
+    for (const QRectF& finger : fingers)
         hand.addRoundedRect(finger, 1.2, 1.2);
     QPainterPath thumb;
     thumb.moveTo(18.5, 26.5);

@@ -10,8 +10,8 @@ namespace tissage::assets {
 namespace {
 
 struct FaceFile {
-    const char *file;
-    const char *fallbackFamily;
+    const char* file;
+    const char* fallbackFamily;
 };
 
 constexpr std::array<FaceFile, 4> faceFiles{{
@@ -65,13 +65,13 @@ QFont letteringFont(Typeface face, qreal pixelSize) {
     return font;
 }
 
-QPainterPath textPath(const QString &text, Typeface face, qreal pixelSize, QPointF baselineStart) {
+QPainterPath textPath(const QString& text, Typeface face, qreal pixelSize, QPointF baselineStart) {
     QPainterPath path;
     path.addText(baselineStart, letteringFont(face, pixelSize), text);
     return path;
 }
 
-QPainterPath centredTextPath(const QString &text, Typeface face, qreal pixelSize, qreal centreX,
+QPainterPath centredTextPath(const QString& text, Typeface face, qreal pixelSize, qreal centreX,
                              qreal baselineY) {
     QPainterPath path = textPath(text, face, pixelSize, QPointF(0, baselineY));
     const QRectF bounds = path.boundingRect();
@@ -79,7 +79,7 @@ QPainterPath centredTextPath(const QString &text, Typeface face, qreal pixelSize
     return path;
 }
 
-void fillText(QPainter &painter, const QPainterPath &path, const QColor &colour) {
+void fillText(QPainter& painter, const QPainterPath& path, const QColor& colour) {
     painter.fillPath(path, colour);
 }
 
@@ -88,7 +88,7 @@ int pixelNumberWidth(int number) {
     return digits * DigitWidth + (digits - 1);
 }
 
-void drawPixelNumber(QImage &picture, int number, int x, int y, QRgb colour) {
+void drawPixelNumber(QImage& picture, int number, int x, int y, QRgb colour) {
     const QString text = QString::number(number);
     for (int i = 0; i < text.size(); ++i) {
         const int digit = text[i].digitValue();

@@ -18,20 +18,20 @@ enum class Typeface { Sans, SansBold, SansBoldItalic, SerifBoldItalic };
 QFont letteringFont(Typeface face, qreal pixelSize);
 
 // The outline of a text with its baseline starting at the given point.
-QPainterPath textPath(const QString &text, Typeface face, qreal pixelSize, QPointF baselineStart);
+QPainterPath textPath(const QString& text, Typeface face, qreal pixelSize, QPointF baselineStart);
 
 // Same, centred across on centreX.
-QPainterPath centredTextPath(const QString &text, Typeface face, qreal pixelSize, qreal centreX,
+QPainterPath centredTextPath(const QString& text, Typeface face, qreal pixelSize, qreal centreX,
                              qreal baselineY);
 
 // Fills a path with the painter's current antialiasing setting.
-void fillText(QPainter &painter, const QPainterPath &path, const QColor &colour);
+void fillText(QPainter& painter, const QPainterPath& path, const QColor& colour);
 
 // Pixel digits: 5 wide, 7 high, one blank column between digits.
 inline constexpr int DigitWidth = 5;
 inline constexpr int DigitHeight = 7;
 int pixelNumberWidth(int number);
 // Sets the pixels of the number's digits in the colour, top-left corner at (x, y).
-void drawPixelNumber(QImage &picture, int number, int x, int y, QRgb colour);
+void drawPixelNumber(QImage& picture, int number, int x, int y, QRgb colour);
 
 } // namespace tissage::assets

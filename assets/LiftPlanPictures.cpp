@@ -22,7 +22,7 @@ QRgb bandColour(int x) {
 }
 
 // Numbers centred under their 16-pixel harness column.
-void drawHarnessNumbers(QImage &picture, int harnesses, int top) {
+void drawHarnessNumbers(QImage& picture, int harnesses, int top) {
     for (int harness = 1; harness <= harnesses; ++harness) {
         const int width = pixelNumberWidth(harness);
         const int left = harnessColumnLeft(harness) + (16 - width) / 2;
@@ -30,7 +30,7 @@ void drawHarnessNumbers(QImage &picture, int harnesses, int top) {
     }
 }
 
-void drawFrame(QImage &picture) {
+void drawFrame(QImage& picture) {
     QPainter painter(&picture);
     painter.setPen(QColor(Black));
     painter.drawRect(0, 0, picture.width() - 1, picture.height() - 1);
@@ -65,12 +65,12 @@ QImage drawFond(int harnesses) {
     QImage picture(fondWidth(harnesses), FondHeight, QImage::Format_RGB32);
     picture.fill(BandWhite);
     for (int y = 1; y < FondRuleRow; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 1; x < picture.width() - 1; ++x)
             line[x] = bandColour(x);
     }
     drawFrame(picture);
-    auto *rule = reinterpret_cast<QRgb *>(picture.scanLine(FondRuleRow));
+    auto* rule = reinterpret_cast<QRgb*>(picture.scanLine(FondRuleRow));
     for (int x = 0; x < picture.width(); ++x)
         rule[x] = Black;
     drawHarnessNumbers(picture, harnesses, FondRuleRow + 4);

@@ -5,7 +5,7 @@
 
 namespace tissage::assets {
 
-void drawLoom(QPainter &painter, const QRectF &area) {
+void drawLoom(QPainter& painter, const QRectF& area) {
     painter.save();
     painter.translate(area.topLeft());
     painter.scale(area.width() / 100.0, area.height() / 90.0);
@@ -15,7 +15,7 @@ void drawLoom(QPainter &painter, const QRectF &area) {
     QLinearGradient post(0, 0, 8, 0);
     post.setColorAt(0, woodLight);
     post.setColorAt(1, woodDark);
-    auto beam = [&](const QRectF &box) {
+    auto beam = [&](const QRectF& box) {
         QLinearGradient grain(0, box.top(), 0, box.bottom());
         grain.setColorAt(0, woodLight);
         grain.setColorAt(1, woodDark);

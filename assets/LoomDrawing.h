@@ -8,6 +8,6 @@ class QPainter;
 
 namespace tissage::assets {
 
-void drawLoom(QPainter &painter, const QRectF &area);
+void drawLoom(QPainter& painter, const QRectF& area);
 
 } // namespace tissage::assets

@@ -16,7 +16,7 @@ QImage whiteCanvas(int width, int height) {
 }
 
 // A rounded speech bubble with its tail at the lower left and a soft shadow.
-QImage speechBubble(const QString &sign) {
+QImage speechBubble(const QString& sign) {
     QImage picture = whiteCanvas(32, 32);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, true);

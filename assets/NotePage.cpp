@@ -53,7 +53,7 @@ QRgb rowColour(int y) {
 QImage pageTile(int width) {
     QImage picture(width, NotePageHeight, QImage::Format_RGB32);
     for (int y = 0; y < NotePageHeight; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
         const QRgb colour = rowColour(y);
         for (int x = 0; x < width; ++x)
             line[x] = colour;
@@ -63,7 +63,7 @@ QImage pageTile(int width) {
 
 // Clears everything left of (or right of) the page edge to the frame's face, stepping
 // the lower sheets one pixel further in each, so the stack shows at the ends.
-void cutPageEnd(QImage &picture, int edge, bool leftEnd) {
+void cutPageEnd(QImage& picture, int edge, bool leftEnd) {
     for (int y = 0; y < NotePageHeight; ++y) {
         const int step = y >= SheetEdgeTop ? (y - SheetEdgeTop + 1) / 2 : 0;
         const int limit = leftEnd ? edge + step : edge - step;
@@ -78,7 +78,7 @@ void cutPageEnd(QImage &picture, int edge, bool leftEnd) {
 }
 
 // Fills the pencil rows and their shadow with white where the pencil does not reach.
-void clearPencilRows(QImage &picture, int from, int to) {
+void clearPencilRows(QImage& picture, int from, int to) {
     for (int y = PencilTop; y <= PencilBottom + 2; ++y)
         for (int x = from; x < to; ++x)
             picture.setPixel(x, y, PageWhite);

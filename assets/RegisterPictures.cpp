@@ -22,7 +22,7 @@ struct NumberedDrawing {
 };
 
 struct NamedDrawing {
-    const char *name;
+    const char* name;
     QImage (*draw)();
 };
 
@@ -74,34 +74,34 @@ constexpr std::array<NamedDrawing, 24> named{{
     {pictures::AboutPicture, drawAboutPicture},
 }};
 
-QString harnessName(const char *prefix, int harnesses) {
+QString harnessName(const char* prefix, int harnesses) {
     return QString::fromLatin1(prefix) + QString::number(harnesses);
 }
 
 } // namespace
 
-void registerPictures(PictureRegistry &registry) {
-    for (const NumberedDrawing &resource : resources)
+void registerPictures(PictureRegistry& registry) {
+    for (const NumberedDrawing& resource : resources)
         registry.addResource(resource.number, resource.draw());
     for (int harnesses : pictures::HarnessCounts) {
         registry.addNamed(harnessName(pictures::FondPrefix, harnesses), drawFond(harnesses));
         registry.addNamed(harnessName(pictures::IndicateurPrefix, harnesses), drawIndicateur(harnesses));
     }
-    for (const NamedDrawing &picture : named)
+    for (const NamedDrawing& picture : named)
         registry.addNamed(QString::fromLatin1(picture.name), picture.draw());
 }
 
 std::vector<CataloguedPicture> drawAllPictures() {
     std::vector<CataloguedPicture> all;
-    for (const NamedDrawing &picture : named)
+    for (const NamedDrawing& picture : named)
         all.push_back({QString::fromLatin1(picture.name), picture.draw()});
     for (int harnesses : pictures::HarnessCounts) {
         all.push_back({harnessName(pictures::FondPrefix, harnesses), drawFond(harnesses)});
         all.push_back({harnessName(pictures::IndicateurPrefix, harnesses), drawIndicateur(harnesses)});
     }
-    for (const NumberedDrawing &resource : resources)
+    for (const NumberedDrawing& resource : resources)
         all.push_back({QStringLiteral("resource %1").arg(resource.number), resource.draw()});
-    for (const ButtonPicture &button : buttonPictures())
+    for (const ButtonPicture& button : buttonPictures())
         all.push_back(
             {QString::fromLatin1(button.file).left(6) + QStringLiteral(" ") + QLatin1String(button.says),
              drawButtonPicture(button)});

@@ -10,7 +10,7 @@
 
 namespace tissage::assets {
 
-void registerPictures(PictureRegistry &registry);
+void registerPictures(PictureRegistry& registry);
 
 // Every picture the program shows, with a label saying where it goes ("resource 775",
 // "named Fond24", "Dessins Boutons/IMG487.BMP"); for the contact sheet and the tests.

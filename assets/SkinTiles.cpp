@@ -18,7 +18,7 @@ constexpr int BarBottom = 48;
 
 QRgb grey(int g) { return qRgb(g, g, g); }
 
-int rimGrey(const std::array<int, 14> &rim, double depth) {
+int rimGrey(const std::array<int, 14>& rim, double depth) {
     if (depth < 0)
         return OutsideGrey;
     const auto index = static_cast<std::size_t>(depth);

@@ -6,6 +6,7 @@
 #include "assets/PictureNames.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace tissage::assets {
 
@@ -19,25 +20,36 @@ QImage canvas(int width, int height, QRgb fill = BackdropFace) {
     return picture;
 }
 
-QLinearGradient vertical(qreal from, qreal to, const QColor &top, const QColor &bottom) {
+QLinearGradient vertical(qreal from, qreal to, const QColor& top, const QColor& bottom) {
     QLinearGradient gradient(0, from, 0, to);
     gradient.setColorAt(0, top);
     gradient.setColorAt(1, bottom);
     return gradient;
 }
 
-// A raised or sunken bevel along a rounded rectangle, two pixels of light and shade.
-void bevel(QPainter &painter, const QRectF &box, qreal radius, bool raised, qreal width = 1) {
+// A raised or sunken bevel along a rounded rectangle: light on the top and left, shade on
+// the bottom and right, split along the diagonals of the corners.
+void bevel(QPainter& painter, const QRectF& box, qreal radius, bool raised, qreal width = 1) {
     const QColor light(250, 250, 250);
     const QColor shade(110, 110, 110);
     QPainterPath outline;
     outline.addRoundedRect(box, radius, radius);
+    const qreal reach = std::min(box.width(), box.height()) / 2;
+    QPolygonF upperLeft;
+    upperLeft << box.topLeft() - QPointF(2, 2) << box.topRight() + QPointF(2, -2)
+              << box.topRight() + QPointF(-reach, reach) << box.bottomLeft() + QPointF(reach, -reach)
+              << box.bottomLeft() + QPointF(-2, 2);
+    QPainterPath lit;
+    lit.addPolygon(upperLeft);
+    lit.closeSubpath();
+    QPainterPath all;
+    all.addRect(box.adjusted(-2, -2, 2, 2));
     painter.save();
     painter.setBrush(Qt::NoBrush);
-    painter.setClipRect(QRectF(box.left() - 2, box.top() - 2, box.width() + 4, box.height() / 2 + 2));
+    painter.setClipPath(lit);
     painter.setPen(QPen(raised ? light : shade, width));
     painter.drawPath(outline);
-    painter.setClipRect(QRectF(box.left() - 2, box.center().y(), box.width() + 4, box.height() / 2 + 2));
+    painter.setClipPath(all.subtracted(lit));
     painter.setPen(QPen(raised ? shade : light, width));
     painter.drawPath(outline);
     painter.restore();
@@ -87,6 +99,14 @@ QPainterPath backdropShape() {
 QImage drawMainBackdrop() {
     const QRectF outline(0, 0, BackdropWidth - 1, BackdropHeight);
     QImage content = canvas(BackdropWidth, BackdropHeight);
+    // A faint twill on the face, like cloth under the controls.
+    for (int y = 0; y < BackdropHeight; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(content.scanLine(y));
+        for (int x = 0; x < BackdropWidth; ++x) {
+            const int g = ((x + y) / 2) % 4 < 2 ? 194 : 190;
+            line[x] = qRgb(g, g, g);
+        }
+    }
     QPainter painter(&content);
     painter.setRenderHint(QPainter::Antialiasing, true);
 
@@ -177,12 +197,15 @@ QImage drawPicture3() {
     yarn.setColorAt(0.4, QColor(230, 60, 60));
     yarn.setColorAt(1, QColor(110, 10, 20));
     painter.fillPath(cone, yarn);
+    // The wound thread, as fine slanted lines across the cone.
+    painter.save();
+    painter.setClipPath(cone);
     painter.setPen(QPen(QColor(90, 0, 10, 150), 0.8));
-    for (qreal y = 24; y < 84; y += 3.2) {
-        const qreal half = 9.5 + (y - 20) * 22.5 / 64;
-        painter.drawLine(QPointF(35.5 - half, y), QPointF(35.5 + half, y + 1.5));
-    }
+    for (qreal y = 18; y < 86; y += 3.2)
+        painter.drawLine(QPointF(10, y), QPointF(61, y + 2.5));
+    painter.restore();
     painter.setPen(QPen(QColor(60, 0, 10), 1));
+    painter.setBrush(Qt::NoBrush);
     painter.drawPath(cone);
     painter.fillRect(QRectF(31, 8, 9, 12), vertical(8, 20, QColor(240, 220, 170), QColor(170, 130, 70)));
     painter.setPen(QPen(QColor(200, 30, 40), 1.2));

@@ -11,7 +11,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
@@ -25,7 +25,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(folder.path()));
         return 1;
     }
-    for (const tissage::assets::ButtonPicture &button : tissage::assets::buttonPictures()) {
+    for (const tissage::assets::ButtonPicture& button : tissage::assets::buttonPictures()) {
         const QString path = folder.filePath(QString::fromLatin1(button.file));
         if (!tissage::assets::writeBmp24(tissage::assets::drawButtonPicture(button), path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));

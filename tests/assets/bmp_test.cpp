@@ -6,7 +6,7 @@
 namespace tissage::assets {
 namespace {
 
-quint32 littleEndian(const QByteArray &bytes, int at, int size) {
+quint32 littleEndian(const QByteArray& bytes, int at, int size) {
     quint32 value = 0;
     for (int i = size - 1; i >= 0; --i)
         value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);

@@ -12,13 +12,13 @@ namespace tissage::assets {
 namespace {
 
 TEST(ButtonPictures, AreTheTwentyTwoFilesWithTheirFaceGrey) {
-    const char *dark[] = {"IMG571.BMP", "IMG002.BMP", "IMG563.BMP", "IMG578.BMP",
+    const char* dark[] = {"IMG571.BMP", "IMG002.BMP", "IMG563.BMP", "IMG578.BMP",
                           "IMG579.BMP", "IMG572.BMP", "IMG573.BMP", "IMG576.BMP"};
-    const char *light[] = {"IMG487.BMP", "IMG564.BMP", "IMG460.BMP", "IMG051.BMP", "IMG052.BMP",
+    const char* light[] = {"IMG487.BMP", "IMG564.BMP", "IMG460.BMP", "IMG051.BMP", "IMG052.BMP",
                            "IMG567.BMP", "IMG568.BMP", "IMG569.BMP", "IMG566.BMP", "IMG565.BMP",
                            "IMG547.BMP", "IMG545.BMP", "IMG575.BMP", "IMG577.BMP"};
     EXPECT_EQ(buttonPictures().size(), std::size(dark) + std::size(light));
-    auto check = [](const char *file, QRgb face) {
+    auto check = [](const char* file, QRgb face) {
         SCOPED_TRACE(file);
         const QImage picture = drawButtonPicture(QString::fromLatin1(file));
         ASSERT_FALSE(picture.isNull());
@@ -33,9 +33,9 @@ TEST(ButtonPictures, AreTheTwentyTwoFilesWithTheirFaceGrey) {
                 drawn += picture.pixel(x, y) != face;
         EXPECT_GT(drawn, 30);
     };
-    for (const char *file : dark)
+    for (const char* file : dark)
         check(file, DarkFaceColour);
-    for (const char *file : light)
+    for (const char* file : light)
         check(file, LightFaceColour);
     EXPECT_TRUE(drawButtonPicture(QStringLiteral("IMG999.BMP")).isNull());
 }
@@ -52,7 +52,7 @@ TEST(ButtonPictures, EachDirectionPairHasOneSize) {
 struct Button {
     int index;
     int width;
-    const char *icon;
+    const char* icon;
     int iconX, iconY;
     const char *french, *english;
     int frenchOffset, englishOffset;
@@ -90,13 +90,13 @@ const Button buttons[] = {
 constexpr int Height = 435;
 
 // Left edge in twips of a caption line, as the caption painter places it (shift flag set).
-double captionLeft(int width, const QString &text, bool twoLines, bool secondLine, int offset) {
+double captionLeft(int width, const QString& text, bool twoLines, bool secondLine, int offset) {
     const double half = std::nearbyint(secondLine ? width / 2.0 + 150 : width / 2.0);
     return half - 53.0 * text.size() + (twoLines ? 120 : 200) + offset;
 }
 
 TEST(ButtonPictures, StayClearOfTheCaptionAndTheLamp) {
-    for (const Button &button : buttons) {
+    for (const Button& button : buttons) {
         SCOPED_TRACE(button.index);
         SCOPED_TRACE(button.icon);
         const QImage icon = drawButtonPicture(QString::fromLatin1(button.icon));
@@ -117,7 +117,7 @@ TEST(ButtonPictures, StayClearOfTheCaptionAndTheLamp) {
 
         // Left of every caption line, in both languages.
         const bool twoLines = *button.french2 != '\0';
-        for (const auto &[first, offset, second] :
+        for (const auto& [first, offset, second] :
              {std::tuple{button.french, button.frenchOffset, button.french2},
               std::tuple{button.english, button.englishOffset, button.english2}}) {
             const QString line = QString::fromUtf8(first);

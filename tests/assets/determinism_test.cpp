@@ -14,7 +14,7 @@ namespace tissage::assets {
 namespace {
 
 // File name to content digest, for every file the generator wrote under a folder.
-std::map<QString, QByteArray> digests(const QString &folder) {
+std::map<QString, QByteArray> digests(const QString& folder) {
     std::map<QString, QByteArray> result;
     QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
@@ -27,7 +27,7 @@ std::map<QString, QByteArray> digests(const QString &folder) {
     return result;
 }
 
-std::map<QString, QByteArray> runGenerator(const QTemporaryDir &into) {
+std::map<QString, QByteArray> runGenerator(const QTemporaryDir& into) {
     QProcess generator;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

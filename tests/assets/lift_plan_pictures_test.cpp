@@ -9,7 +9,7 @@ namespace {
 
 constexpr QRgb Black = 0xff000000u;
 
-QRgb at(const QImage &picture, int x, int y) { return picture.pixel(x, y) | 0xff000000u; }
+QRgb at(const QImage& picture, int x, int y) { return picture.pixel(x, y) | 0xff000000u; }
 
 TEST(Fond24, HasAFrameAndTheRuleAtRow304) {
     const QImage fond = drawFond(24);
@@ -34,14 +34,14 @@ TEST(Fond24, BandsAlternateWhiteAndGreyFromTheLeft) {
     const Band bands[] = {{1, 64, BandWhite},   {65, 129, BandGrey},   {130, 192, BandWhite},
                           {193, 257, BandGrey}, {258, 320, BandWhite}, {321, 385, BandGrey}};
     const QImage fond = drawFond(24);
-    for (const Band &band : bands)
+    for (const Band& band : bands)
         for (int x = band.first; x <= band.last; ++x)
             for (int y : {1, 3, 150, 303})
                 ASSERT_EQ(at(fond, x, y), band.colour) << x << "," << y;
 }
 
 // The columns where a row range of a picture holds black ink.
-std::vector<int> inkColumns(const QImage &picture, int top, int bottom, int left, int right) {
+std::vector<int> inkColumns(const QImage& picture, int top, int bottom, int left, int right) {
     std::vector<int> columns;
     for (int x = left; x <= right; ++x)
         for (int y = top; y <= bottom; ++y)

@@ -21,7 +21,7 @@ TEST(Registry, HoldsEveryResourceAtItsSize) {
     };
     PictureRegistry registry;
     registerPictures(registry);
-    for (const NumberedSize &resource : expected) {
+    for (const NumberedSize& resource : expected) {
         SCOPED_TRACE(resource.number);
         ASSERT_TRUE(registry.hasResource(resource.number));
         EXPECT_EQ(registry.resource(resource.number).size(), QSize(resource.width, resource.height));
@@ -29,7 +29,7 @@ TEST(Registry, HoldsEveryResourceAtItsSize) {
 }
 
 struct NamedSize {
-    const char *name;
+    const char* name;
     int width;
     int height;
 };
@@ -73,7 +73,7 @@ TEST(Registry, HoldsEveryNamedPictureAtItsSize) {
     };
     PictureRegistry registry;
     registerPictures(registry);
-    for (const NamedSize &picture : expected) {
+    for (const NamedSize& picture : expected) {
         SCOPED_TRACE(picture.name);
         ASSERT_TRUE(registry.hasNamed(QString::fromUtf8(picture.name)));
         EXPECT_EQ(registry.named(QString::fromUtf8(picture.name)).size(),

@@ -12,7 +12,7 @@ namespace {
 
 constexpr QRgb Key = pictures::ShapeKey;
 
-bool isKey(const QImage &picture, int x, int y) { return (picture.pixel(x, y) | 0xff000000u) == Key; }
+bool isKey(const QImage& picture, int x, int y) { return (picture.pixel(x, y) | 0xff000000u) == Key; }
 
 // A rectangle in twips at 15 twips per pixel, widened to whole pixels.
 QRect twips(int left, int top, int width, int height) {
@@ -21,7 +21,7 @@ QRect twips(int left, int top, int width, int height) {
 }
 
 struct Control {
-    const char *name;
+    const char* name;
     QRect place;
 };
 
@@ -70,7 +70,7 @@ const Control mainControls[] = {
 TEST(MainBackdrop, HoldsEveryControlOfTheMainWindow) {
     const QImage backdrop = drawMainBackdrop();
     ASSERT_EQ(backdrop.size(), QSize(807, 638));
-    for (const Control &control : mainControls) {
+    for (const Control& control : mainControls) {
         SCOPED_TRACE(control.name);
         ASSERT_TRUE(backdrop.rect().contains(control.place));
         for (int y = control.place.top(); y <= control.place.bottom(); ++y)
@@ -105,7 +105,7 @@ TEST(WaitPicture, IsThePlateAndTheBandOnTheBlueKey) {
     EXPECT_TRUE(isKey(wait, 0, 0));
     for (int y = 0; y < wait.height(); ++y)
         EXPECT_TRUE(isKey(wait, 546, y)) << y;
-    auto solidPart = [](const QRect &box, int radius) {
+    auto solidPart = [](const QRect& box, int radius) {
         return QRegion(box.adjusted(radius, 0, -radius, 0)).united(box.adjusted(0, radius, 0, -radius));
     };
     const QRegion surely = solidPart(plate, 14).united(solidPart(band, 8));

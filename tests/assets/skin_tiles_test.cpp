@@ -9,10 +9,10 @@
 namespace tissage::assets {
 namespace {
 
-QImage column(const QImage &picture, int x) { return picture.copy(x, 0, 1, picture.height()); }
-QImage row(const QImage &picture, int y) { return picture.copy(0, y, picture.width(), 1); }
+QImage column(const QImage& picture, int x) { return picture.copy(x, 0, 1, picture.height()); }
+QImage row(const QImage& picture, int y) { return picture.copy(0, y, picture.width(), 1); }
 
-bool rowsAreUniform(const QImage &picture) {
+bool rowsAreUniform(const QImage& picture) {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 1; x < picture.width(); ++x)
             if (picture.pixel(x, y) != picture.pixel(0, y))
@@ -46,7 +46,7 @@ TEST(SkinTiles, CornersMeetTheirEdgesWithoutASeam) {
 }
 
 TEST(SkinTiles, GroovesAndBandHaveTheirGreys) {
-    auto darkest = [](const QImage &picture) {
+    auto darkest = [](const QImage& picture) {
         int least = 255;
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
