@@ -64,15 +64,15 @@ SerialLoomPort::~SerialLoomPort() {
 std::string SerialLoomPort::label() const { return "COM" + std::to_string(number_); }
 
 PortError SerialLoomPort::lostError() const {
-    return {kPortErrorDeviceLost, "Le port " + label() + " ne répond plus (appareil débranché ?)" +
-                                      (lostDetail_.empty() ? "" : ": " + lostDetail_)};
+    // Qt's own text is of no help here: a hung-up device reads as end of file.
+    return {kPortErrorDeviceLost,
+            "Le port " + label() + " ne répond plus: l'appareil a été débranché ou arrêté"};
 }
 
 void SerialLoomPort::noticeError(QSerialPort::SerialPortError error) {
     if (!isLoss(error) || !serial_.isOpen() || lost_)
         return;
     lost_ = true;
-    lostDetail_ = serial_.errorString().toStdString();
     // A hung-up device stays readable with nothing to read: left open, it would wake the
     // event loop over and over. Closed from the event loop, never inside Qt's own
     // notification, and only if no new open came in between.
@@ -141,9 +141,10 @@ PortResult SerialLoomPort::open() {
         serial_.clearError();
         const std::string where = " (" + device->string() + "): " + detail;
         switch (error) {
-        case QSerialPort::PermissionError:
-            return PortError{kPortErrorBusy,
-                             "Le port " + label() + " est occupé par un autre programme" + where};
+        case QSerialPort::PermissionError: // the device's lock is held, or access is refused
+            return PortError{kPortErrorBusy, "Le port " + label() +
+                                                 " est occupé par un autre programme ou interdit (" +
+                                                 device->string() + ")"};
         case QSerialPort::DeviceNotFoundError:
         case QSerialPort::ResourceError: // a device node with no hardware behind it
             return PortError{kPortErrorNoSuchPort, "Aucun appareil au port " + label() + where};
@@ -154,7 +155,6 @@ PortResult SerialLoomPort::open() {
     ++openCount_;
     device_ = device->string();
     lost_ = false;
-    lostDetail_.clear();
     applyRequestToSend();
     return std::nullopt;
 }

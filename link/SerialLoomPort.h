@@ -55,7 +55,6 @@ private:
     bool requestToSend_ = false;
     // The device went away while open; reported by every transfer until the next open.
     bool lost_ = false;
-    std::string lostDetail_;
     unsigned openCount_ = 0;
 };
 

@@ -16,10 +16,20 @@ namespace tissage {
 
 class PtyFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
+    // The folder exists before the members of a derived fixture are built from it.
+    PtyFixture() : folder_(makeFolder()) {}
+
+    static std::filesystem::path makeFolder() {
         char pattern[] = "/tmp/tissage-loom-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
+        if (::mkdtemp(pattern) == nullptr) {
+            ADD_FAILURE() << "no temporary folder";
+            return "/nonexistent-tissage-folder";
+        }
+        return pattern;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::is_directory(folder_));
         loom_ = std::make_unique<FakeLoom>(24);
         ASSERT_TRUE(loom_->isReady());
         loom_->linkAsPort(folder_, 1);
