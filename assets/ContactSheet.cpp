@@ -1,6 +1,8 @@
 #include "assets/ContactSheet.h"
 
 #include "assets/Lettering.h"
+#include "assets/NotePage.h"
+#include "assets/SkinTiles.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -76,6 +78,34 @@ QImage drawContactSheet(const std::vector<CataloguedPicture>& pictures) {
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
     return sheet;
+}
+
+QImage drawNoteBackgroundPreview() {
+    constexpr int width = 589, height = 248;
+    const int frameHeight = height - 2; // the frame leaves 30 twips off the height
+    QImage preview(width, height, QImage::Format_RGB32);
+    preview.fill(qRgb(255, 192, 128));
+    QPainter painter(&preview);
+    painter.drawImage(0, 0, drawFrameTopLeft());
+    for (int x = 30; x <= width - 30; x += 29)
+        painter.drawImage(x, 0, drawFrameTop());
+    painter.drawImage(width - 30, 0, drawFrameTopRight());
+    for (int y = 30; y <= frameHeight - 30; y += 30) {
+        painter.drawImage(0, y, drawFrameLeft());
+        for (int x = 30; x <= width - 30; x += 30)
+            painter.drawImage(x, y, drawFrameFace());
+        painter.drawImage(width - 30, y, drawFrameRight());
+    }
+    const int band = height - 100;
+    painter.drawImage(0, band, drawFrameBottomLeft());
+    for (int x = 30; x <= width - 100; x += 29)
+        painter.drawImage(x, band, drawFrameBottom());
+    painter.drawImage(width - 100, band, drawFrameBottomRight());
+    painter.drawImage(12, 20, drawNotePageLeft());
+    for (int x = 130; x <= width - 130; x += 29)
+        painter.drawImage(x, 20, drawNotePageMiddle());
+    painter.drawImage(width - 160, 20, drawNotePageRight());
+    return preview;
 }
 
 } // namespace tissage::assets

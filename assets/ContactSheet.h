@@ -11,4 +11,8 @@ namespace tissage::assets {
 
 QImage drawContactSheet(const std::vector<CataloguedPicture>& pictures);
 
+// The frame and notepad tiles laid out as the short message window lays them (589 x 248),
+// so the seams of the tiles can be judged by eye.
+QImage drawNoteBackgroundPreview();
+
 } // namespace tissage::assets

@@ -32,7 +32,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const QImage sheet = tissage::assets::drawContactSheet(tissage::assets::drawAllPictures());
+    auto pictures = tissage::assets::drawAllPictures();
+    pictures.push_back(
+        {QStringLiteral("preview: note background as laid"), tissage::assets::drawNoteBackgroundPreview()});
+    const QImage sheet = tissage::assets::drawContactSheet(pictures);
     if (!sheet.save(arguments[2], "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(arguments[2]));
         return 1;
