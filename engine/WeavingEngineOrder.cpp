@@ -48,10 +48,9 @@ int WeavingEngine::patternCount() const {
 }
 
 void WeavingEngine::clearWorkingList() {
-    for (int i = 1; i <= MaxDuites; ++i) {
+    for (int i = 1; i <= MaxDuites; ++i)
         modele_.LignesDuites[i].clear();
-        modele_.PlanDeLevee[i].fill(0);
-    }
+    std::fill(modele_.PlanDeLevee.begin() + 1, modele_.PlanDeLevee.end(), LigneLevee{});
 }
 
 void WeavingEngine::storeWorkingList(const std::vector<std::string>& entries) {
@@ -111,9 +110,7 @@ void WeavingEngine::rebuildForMode() {
     }
 }
 
-void WeavingEngine::placeCurrentPickAtEnd() {
-    modele_.DuiteCourante = modele_.NombreDuites;
-}
+void WeavingEngine::placeCurrentPickAtEnd() { modele_.DuiteCourante = modele_.NombreDuites; }
 
 void WeavingEngine::placeCurrentPickBeforePatternPick(int c) {
     modele_.DuiteCourante = static_cast<std::int16_t>(entryBeforePatternPick(c, patternCount()));

@@ -3,9 +3,11 @@
 #include "engine/FileFailure.h"
 #include "engine/FileUtilities.h"
 #include "engine/LiftPlanSection.h"
+#include "engine/PickLine.h"
 #include "engine/Texte.h"
 #include "engine/WeavingEngine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <istream>
@@ -24,14 +26,14 @@ constexpr int LamesMetier = 24;
 
 // Reads a file descriptor for an istream, keeping the error of a read that failed.
 class DescriptorBuffer : public std::streambuf {
-public:
+  public:
     explicit DescriptorBuffer(int descriptor) : descriptor_(descriptor), buffer_(1 << 16) {}
     ~DescriptorBuffer() override { ::close(descriptor_); }
     DescriptorBuffer(const DescriptorBuffer&) = delete;
     DescriptorBuffer& operator=(const DescriptorBuffer&) = delete;
     int error() const { return error_; }
 
-protected:
+  protected:
     int_type underflow() override {
         ssize_t got;
         do {
@@ -45,7 +47,7 @@ protected:
         return traits_type::to_int_type(buffer_[0]);
     }
 
-private:
+  private:
     int descriptor_;
     std::vector<char> buffer_;
     int error_ = 0;
@@ -79,9 +81,9 @@ void WeavingEngine::clearPattern() {
     // lines included: nothing of a cleared pattern can ever be sent.
     for (int i = 1; i <= MaxDuites; ++i) {
         modele_.LignesDuites[i].clear();
-        modele_.PlanDeLevee[i].fill(0);
         modele_.ChainesDuites[i].clear();
     }
+    std::fill(modele_.PlanDeLevee.begin() + 1, modele_.PlanDeLevee.end(), LigneLevee{});
     modele_.ChainesDuites[0].clear();
     for (int i = 1; i <= MaxLignesPatron; ++i)
         modele_.LignesPatronOriginal[i].clear();
