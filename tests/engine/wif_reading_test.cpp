@@ -70,6 +70,19 @@ TEST_F(WifReading, OpenKeepsTheLiftPlanOfAWindowsFile) {
     EXPECT_EQ(notice.shown, 0);
 }
 
+TEST_F(WifReading, TheSamplePatternOpens) {
+    dialogue.choose(TISSAGE_SAMPLE_PATTERN);
+    engine.OuvrirFichierWif();
+    ASSERT_EQ(connexe.EtatOperation, EtatFait);
+    EXPECT_EQ(modele.NombreDuites, 14);
+    modele.ModeTissage = 3;
+    engine.ConstruireToilesAB();
+    engine.rebuildForMode();
+    EXPECT_EQ(modele.NombreDuites, 29);
+    EXPECT_EQ(modele.ChainesDuites[2], "000000000000000000010111"); // 1=1,2,3,5
+    EXPECT_TRUE(erreur.shown.empty());
+}
+
 TEST_F(WifReading, ThePickCountLabelIsWrittenOnlyWhenVisible) {
     vue.pickCountVisible = false;
     open("a.wif", pattern(2));
