@@ -5,6 +5,7 @@
 #include "assets/Bmp.h"
 #include "assets/ButtonPictures.h"
 #include "assets/ContactSheet.h"
+#include "assets/MainWindowPreview.h"
 #include "assets/RegisterPictures.h"
 
 #include <QDir>
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
     auto pictures = tissage::assets::drawAllPictures();
     pictures.push_back(
         {QStringLiteral("preview: note background as laid"), tissage::assets::drawNoteBackgroundPreview()});
+    pictures.push_back(
+        {QStringLiteral("preview: main window, French"), tissage::assets::drawMainWindowPreview(true)});
+    pictures.push_back(
+        {QStringLiteral("preview: main window, English"), tissage::assets::drawMainWindowPreview(false)});
     const QImage sheet = tissage::assets::drawContactSheet(pictures);
     if (!sheet.save(arguments[2], "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(arguments[2]));
