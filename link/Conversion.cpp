@@ -1,9 +1,6 @@
 #include "link/Conversion.h"
 
-#include "engine/Texte.h"
-
 #include <cctype>
-#include <cmath>
 #include <cstdio>
 
 namespace tissage {
@@ -11,10 +8,12 @@ namespace tissage {
 std::optional<double> ConvB2D(std::string_view chiffreBinaire2) {
     if (chiffreBinaire2.empty())
         return std::nullopt;
+    // The leading number of a one-character text is the digit's value, or 0.
     double sum = 0.0;
-    const std::size_t n = chiffreBinaire2.size();
-    for (std::size_t i = 0; i < n; ++i)
-        sum += leadingNumber(chiffreBinaire2.substr(n - 1 - i, 1)) * std::pow(2.0, static_cast<double>(i));
+    double weight = 1.0;
+    for (auto c = chiffreBinaire2.rbegin(); c != chiffreBinaire2.rend(); ++c, weight *= 2.0)
+        if (*c > '0' && *c <= '9')
+            sum += (*c - '0') * weight;
     return sum;
 }
 
