@@ -113,8 +113,17 @@ void Surface::setBorderStyle(int style) {
     if (style != 0 && style != 1)
         throw PlatformError(PlatformErrorNumber::InvalidPropertyValue, "Invalid property value");
     borderStyle_ = style;
+    // A box sized to its picture stays so: the border comes on top of the picture's size.
+    if (autoSize_ && !picture_.isNull())
+        fitToPicture();
     resizeImage();
     notifyGeometry();
+}
+
+void Surface::fitToPicture() {
+    const int border = 2 * borderPixels(borderStyle_);
+    width_ = (picture_.width() + border) * static_cast<double>(screen_->TwipsPerPixelX());
+    height_ = (picture_.height() + border) * static_cast<double>(screen_->TwipsPerPixelY());
 }
 
 void Surface::setAutoSize(bool on) {
@@ -127,9 +136,7 @@ void Surface::setAutoSize(bool on) {
 void Surface::setPicture(const QImage& picture) {
     picture_ = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
     if (autoSize_ && !picture_.isNull()) {
-        const int border = 2 * borderPixels(borderStyle_);
-        width_ = (picture_.width() + border) * static_cast<double>(screen_->TwipsPerPixelX());
-        height_ = (picture_.height() + border) * static_cast<double>(screen_->TwipsPerPixelY());
+        fitToPicture();
         resizeImage();
         notifyGeometry();
     }

@@ -157,6 +157,7 @@ public:
 
 private:
     QFont currentFont() const;
+    void fitToPicture();
     void resizeImage();
     void repaintBackground();
     void fillSquare(int x, int y, int size, QRgb colour, QRect& touched);

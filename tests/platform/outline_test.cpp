@@ -1,0 +1,160 @@
+#include "platform/Form.h"
+#include "platform/Outline.h"
+#include "platform/PictureBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+
+#include <vector>
+
+using namespace tissage;
+
+namespace {
+
+constexpr QRgb Key = qRgb(0, 0, 255);
+constexpr QRgb Plate = qRgb(200, 200, 200);
+
+// A picture from rows of characters: '.' the key colour, anything else the plate.
+QImage pictureOf(const std::vector<const char*>& rows) {
+    QImage img(static_cast<int>(strlen(rows[0])), static_cast<int>(rows.size()), QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, rows[y][x] == '.' ? Key : Plate);
+    return img;
+}
+
+std::vector<std::string> membership(const QRegion& region, QSize size) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < size.height(); ++y) {
+        std::string row;
+        for (int x = 0; x < size.width(); ++x)
+            row += region.contains(QPoint(x, y)) ? '#' : '.';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+class RecordingProgress : public OutlineProgress {
+public:
+    void setRemark(const QString& text) override { remarks.push_back(text); }
+    bool isShowing() const override {
+        ++rowsAsked;
+        return showFromRow >= 0 && rowsAsked > showFromRow;
+    }
+    void setPercentText(const QString& text) override { percents.push_back(text); }
+
+    int showFromRow = 0; // -1: never shown
+    mutable int rowsAsked = 0;
+    std::vector<QString> remarks;
+    std::vector<QString> percents;
+};
+
+TEST(OutlineRegion, StripsSplitAtTheKeyAndNeverTakeTheLastColumn) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> picture;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"key in the middle of a row: two strips", {".##.###", "#######"}, {".##.##.", "######."}},
+        {"last column never inside", {".#####", "######"}, {".####.", "#####."}},
+        {"key colour only: no region", {"....", "...."}, {"....", "...."}},
+        {"one pixel wide: no region", {".", ".", "#"}, {".", ".", "."}},
+        {"a run ended by the key", {".#.#.", "..#.."}, {".#.#.", "..#.."}},
+    };
+    for (const auto& c : cases) {
+        RecordingProgress progress;
+        const QImage picture = pictureOf(c.picture);
+        const QRegion region = CreerRegionDepuisImage(picture, progress);
+        EXPECT_EQ(membership(region, picture.size()), c.expected) << c.what;
+        EXPECT_EQ(progress.remarks, std::vector<QString>{"Ini. "}) << c.what;
+    }
+}
+
+TEST(OutlineRegion, KeyIsTheTopLeftPixelWhateverItIs) {
+    RecordingProgress progress;
+    // Here the "plate" colour sits at (0,0): the blue pixels form the outline.
+    const QRegion region = CreerRegionDepuisImage(pictureOf({"#..#", "##.#"}), progress);
+    EXPECT_EQ(membership(region, {4, 2}), (std::vector<std::string>{".##.", "..#."}));
+}
+
+TEST(OutlineRegion, SameAsAUnionOfStripsOnARandomPicture) {
+    QImage picture(97, 41, QImage::Format_RGB32);
+    QRandomGenerator random(1234);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, random.bounded(3) == 0 ? Key : Plate);
+    picture.setPixel(0, 0, Key);
+    QRegion expected;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width() - 1; ++x)
+            if (picture.pixel(x, y) != Key)
+                expected += QRect(x, y, 1, 1);
+    RecordingProgress progress;
+    const QRegion region = CreerRegionDepuisImage(picture, progress);
+    EXPECT_TRUE((region ^ expected).isEmpty());
+    EXPECT_EQ(region.boundingRect(), expected.boundingRect());
+}
+
+TEST(OutlineProgressReport, PercentagesPerRowWhileShowing) {
+    QImage picture(5, 638, QImage::Format_RGB32);
+    picture.fill(Plate);
+    RecordingProgress progress;
+    CreerRegionDepuisImage(picture, progress);
+    ASSERT_EQ(progress.percents.size(), 638u);
+    const std::vector<QString> first(progress.percents.begin(), progress.percents.begin() + 6);
+    EXPECT_EQ(first, (std::vector<QString>{" 0 %", " 0 %", " 0 %", " 0 %", " 1 %", " 1 %"}));
+    EXPECT_EQ(progress.percents.back(), " 100 %");
+    // Half to even: row 319 of 637 is 50.08 -> 50; the rows around 0.5 steps go to even.
+    EXPECT_EQ(outlineRowPercent(637 / 2, 638), 50);
+    EXPECT_EQ(outlineRowPercent(1, 201), 0); // 0.5 -> 0
+    EXPECT_EQ(outlineRowPercent(3, 201), 2); // 1.5 -> 2
+}
+
+TEST(OutlineProgressReport, NothingButTheRemarkWhileHidden) {
+    QImage picture(5, 20, QImage::Format_RGB32);
+    picture.fill(Plate);
+    RecordingProgress hidden;
+    hidden.showFromRow = -1;
+    CreerRegionDepuisImage(picture, hidden);
+    EXPECT_TRUE(hidden.percents.empty());
+    EXPECT_EQ(hidden.remarks, std::vector<QString>{"Ini. "});
+
+    // Shown half-way: the percentage comes from then on, checked row by row.
+    RecordingProgress later;
+    later.showFromRow = 10;
+    CreerRegionDepuisImage(picture, later);
+    ASSERT_EQ(later.percents.size(), 10u);
+    EXPECT_EQ(later.percents.front(), percentText(outlineRowPercent(10, 20)));
+}
+
+TEST(OutlineProgressReport, OnePixelHighPictureGivesOneHundred) {
+    RecordingProgress progress;
+    const QRegion region = CreerRegionDepuisImage(pictureOf({".##"}), progress);
+    EXPECT_EQ(progress.percents, std::vector<QString>{" 100 %"});
+    EXPECT_EQ(membership(region, {3, 1}), std::vector<std::string>{".#."});
+}
+
+TEST(OutlineWindow, ShapesTheWindowFromItsBoxAndGivesTheUnitBack) {
+    const FixedScreen screen(1024, 768);
+    Form window(screen);
+    window.move(0, 0, 1500, 1500);
+    PictureBox box(&window);
+    box.move(300, 300, 600, 600);
+    box.surface().setBorderStyle(1);
+    box.surface().setPicture(pictureOf({".###.", "#####", "..#.."}));
+    RecordingProgress progress;
+    shapeWindowToPicture(window, box, progress);
+    EXPECT_EQ(box.pos(), QPoint(0, 0));
+    EXPECT_EQ(box.surface().Width(), 5 * 15);
+    EXPECT_EQ(box.surface().ScaleMode(), ScaleTwips);
+    EXPECT_EQ(membership(window.mask(), {5, 3}), (std::vector<std::string>{".###.", "####.", "..#.."}));
+
+    // A picture of key colour only gives the plain rectangle back.
+    box.surface().setPicture(pictureOf({"...", "..."}));
+    shapeWindowToPicture(window, box, progress);
+    EXPECT_TRUE(window.mask().isEmpty());
+}
+
+} // namespace
