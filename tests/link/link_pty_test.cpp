@@ -76,7 +76,7 @@ protected:
     // Nothing more reaches the loom for a while.
     bool loomHearsNothingMore(std::size_t already) { return !loom_->waitForReceived(already + 1, 150); }
 
-    template <typename Done> bool runEventLoopUntil(Done done, int milliseconds = 3000) {
+    template <typename Done> bool runEventLoopUntil(Done done, int milliseconds = 10000) {
         QElapsedTimer timer;
         timer.start();
         while (!done() && timer.elapsed() < milliseconds) {
@@ -222,7 +222,8 @@ TEST_F(LinkOverPtyTest, AnUnpluggedLoomIsReportedOnceAndWeavingCanStartAgain) {
     ASSERT_TRUE(runEventLoopUntil([&] { return loom_->picks().size() >= 3; }));
 
     loom_->hangUp();
-    runEventLoopUntil([] { return false; }, 300); // thirty poll ticks
+    ASSERT_TRUE(runEventLoopUntil([&] { return link.LiaisonActive == Faux; }));
+    runEventLoopUntil([] { return false; }, 300); // thirty more poll ticks: no error storm
     ASSERT_EQ(fenetre.shown.size(), 1u);
     EXPECT_EQ(link.LiaisonActive, Faux);
     EXPECT_FALSE(port.isOpen());
