@@ -83,7 +83,6 @@ QImage drawPencilPointer() {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, true);
     // Drawn lying along the diagonal, tip at the top-left corner.
-    painter.translate(0, 0);
     painter.rotate(45);
     // Along the x axis: lead 0-4, wood 4-10, body 10-34, ferrule, eraser.
     QPainterPath wood;

@@ -268,7 +268,7 @@ QImage drawMakerLogo() {
     plaque.addRoundedRect(QRectF(0.5, 0.5, 80, 44), 7, 7);
     painter.fillPath(plaque, vertical(0, 45, QColor(40, 60, 120), QColor(12, 22, 60)));
     painter.setPen(QPen(QColor(220, 180, 80), 1.2));
-    painter.drawPath(plaque.translated(0, 0));
+    painter.drawPath(plaque);
     painter.setPen(QPen(QColor(220, 180, 80), 1.6));
     painter.setBrush(Qt::NoBrush);
     QPainterPath swoosh;

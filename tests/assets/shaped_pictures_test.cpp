@@ -1,6 +1,7 @@
 // Pictures that windows are cut to: the key colour at (0, 0) and everywhere outside the
 // shape, nowhere inside it, so the outline tracer gives exactly the intended window.
 #include "assets/DialogPictures.h"
+#include "assets/KeyShape.h"
 #include "assets/PictureNames.h"
 #include "assets/WindowPictures.h"
 
@@ -158,6 +159,39 @@ TEST(BubblePicture, IsAnEllipseTouchingTheEdgesWhereTheWindowsExpectIt) {
     EXPECT_NEAR(red / count, 198, 12);
     EXPECT_NEAR(green / count, 183, 12);
     EXPECT_NEAR(blue / count, 145, 12);
+}
+
+} // namespace
+} // namespace tissage::assets
+
+namespace tissage::assets {
+namespace {
+
+TEST(CutToShape, KeysTheOutsideAndMovesKeyColouredInsidePixelsOffTheKey) {
+    // A 6 x 3 picture, all of the key colour but one pixel, cut to its left 4 x 2 corner.
+    QImage content(6, 3, QImage::Format_RGB32);
+    content.fill(pictures::ShapeKey);
+    content.setPixel(1, 1, qRgb(10, 20, 30));
+    QPainterPath shape;
+    shape.addRect(QRectF(0, 0, 4, 2));
+    const QImage cut = cutToShape(content, shapeMask(content.size(), shape), pictures::ShapeKey, false);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const bool inside = x < 4 && y < 2;
+            const QRgb expected = x == 1 && y == 1 ? qRgb(10, 20, 30)
+                                  : inside         ? awayFromKey(pictures::ShapeKey)
+                                                   : pictures::ShapeKey;
+            EXPECT_EQ(cut.pixel(x, y), expected) << x << "," << y;
+        }
+    EXPECT_NE(awayFromKey(pictures::ShapeKey), pictures::ShapeKey);
+    // With the last column keyed, a shape reaching the right edge loses that column.
+    QPainterPath whole;
+    whole.addRect(QRectF(0, 0, 6, 3));
+    const QImage keyed = cutToShape(content, shapeMask(content.size(), whole), pictures::ShapeKey, true);
+    for (int y = 0; y < 3; ++y) {
+        EXPECT_EQ(keyed.pixel(5, y), pictures::ShapeKey);
+        EXPECT_NE(keyed.pixel(4, y), pictures::ShapeKey);
+    }
 }
 
 } // namespace
