@@ -52,28 +52,22 @@ QImage drawImageBasOngletNoir() {
 QImage drawImageBasDroitOngletNoir() { return drawImageBasOngletNoir().mirrored(true, false); }
 
 QImage drawHandPointer() {
+    // Pixel by pixel, so the pointer's mask is crisp: '#' outline, 'o' skin.
+    constexpr std::array<const char*, 14> rows{
+        ".......##....", "....###oo###.", "...#oo#oo#oo#", "...#oo#oo#oo#", ".#.#oo#oo#oo#",
+        "#o##oo#oo#oo#", "#oo#oo#oo#oo#", ".#oooooooooo#", "..#ooooooooo#", "..#ooooooooo#",
+        "..#ooooooooo#", "...#oooooooo#", "....#oooooo#.", ".....######..",
+    };
     QImage picture(32, 32, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    // A crisp mask: a pointer is either opaque or not.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setClipRect(QRect(HandLeft, HandTop, HandRight - HandLeft + 1, HandBottom - HandTop + 1));
-    QPainterPath hand;
-    hand.addRoundedRect(QRectF(18, 23, 10, 7.5), 2.5, 2.5); // palm
-    const std::array<QRectF, 4> fingers{QRectF(18.5, 19, 2.4, 7), QRectF(20.8, 17.5, 2.4, 8),
-                                        QRectF(23.1, 18, 2.4, 8), QRectF(25.4, 19.5, 2.4, 7)};
-    for (const QRectF& finger : fingers)
-        hand.addRoundedRect(finger, 1.2, 1.2);
-    QPainterPath thumb;
-    thumb.moveTo(18.5, 26.5);
-    thumb.lineTo(16, 22.5);
-    thumb.lineTo(17.6, 21.6);
-    thumb.lineTo(20, 24.5);
-    thumb.closeSubpath();
-    hand = hand.united(thumb).simplified();
-    painter.fillPath(hand, QColor(250, 214, 170));
-    painter.setPen(QPen(QColor(60, 30, 10), 1));
-    painter.drawPath(hand);
+    for (int y = 0; y < static_cast<int>(rows.size()); ++y)
+        for (int x = 0; rows[static_cast<std::size_t>(y)][x] != '\0'; ++x) {
+            const char cell = rows[static_cast<std::size_t>(y)][x];
+            if (cell == '#')
+                picture.setPixel(HandLeft + x, HandTop + y, qRgba(60, 30, 10, 255));
+            else if (cell == 'o')
+                picture.setPixel(HandLeft + x, HandTop + y, qRgba(250, 214, 170, 255));
+        }
     return picture;
 }
 
