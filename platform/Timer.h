@@ -17,6 +17,9 @@
 namespace tissage {
 
 class Timer : public QObject {
+    // A type of its own for qobject_cast: a window stopping its timers on unload finds them, and
+    // only them, among its children.
+    Q_OBJECT
 public:
     // Enabled with interval 0, as a timer is laid out by default.
     explicit Timer(QObject* parent, int interval = 0, bool enabled = true);

@@ -1,3 +1,5 @@
+#include "platform/Form.h"
+#include "platform/Label.h"
 #include "platform/PlatformError.h"
 #include "platform/Timer.h"
 
@@ -111,6 +113,36 @@ TEST(TimerSemantics, FailingHandlerDoesNotLeaveTheEventLoop) {
     };
     runEventsFor(60);
     EXPECT_GE(ticks, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TimerSemantics, UnloadStopsTheWindowsTimersAndTouchesNothingElse) {
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type != QtDebugMsg)
+                warnings << message;
+        });
+    {
+        tissage::Form window(tissage::standardScreen());
+        tissage::Label label(&window);
+        label.setCaption("texte");
+        Timer timer(&window, 1000, true);
+        ASSERT_TRUE(timer.isTicking());
+        window.Unload();
+        EXPECT_FALSE(timer.isTicking());
+        EXPECT_EQ(label.Caption(), "texte");
+        // The window finds its timers by their type: a timer must have one of its own, or
+        // every child would be taken for a timer.
+        EXPECT_STREQ(Timer::staticMetaObject.className(), "tissage::Timer");
+    }
+    qInstallMessageHandler(previous);
+    for (const QString& w : warnings)
+        EXPECT_FALSE(w.contains("QBasicTimer")) << w.toStdString();
 }
 
 } // namespace
