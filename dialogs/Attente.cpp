@@ -5,7 +5,7 @@
 
 namespace tissage {
 
-Attente::Attente(DialogServices &services)
+Attente::Attente(DialogServices& services)
     : Form(services.screen), PicTransparente(this), Remarque(&PicTransparente), LblPourcent(&PicTransparente),
       services_(services) {
     setCaption(QStringLiteral("Attente"));
@@ -37,16 +37,16 @@ void AttenteProgression::hide() { fenetre_().Hide(); }
 
 bool AttenteProgression::isVisible() const { return fenetre_().Visible(); }
 
-void AttenteProgression::setPercentText(const std::string &text) {
+void AttenteProgression::setPercentText(const std::string& text) {
     setPercentText(QString::fromStdString(text));
 }
 
-void AttenteProgression::setPercentText(const QString &text) {
-    Label &label = fenetre_().LblPourcent;
+void AttenteProgression::setPercentText(const QString& text) {
+    Label& label = fenetre_().LblPourcent;
     label.setCaption(text);
     label.Refresh();
 }
 
-void AttenteProgression::setRemark(const QString &text) { fenetre_().Remarque.setCaption(text); }
+void AttenteProgression::setRemark(const QString& text) { fenetre_().Remarque.setCaption(text); }
 
 } // namespace tissage

@@ -16,36 +16,36 @@
 namespace tissage {
 
 class Attente : public Form {
-  public:
-    explicit Attente(DialogServices &services);
+public:
+    explicit Attente(DialogServices& services);
 
     PictureBox PicTransparente;
     Label Remarque;
     Label LblPourcent;
 
-  protected:
+protected:
     void Form_Load() override;
 
-  private:
-    DialogServices &services_;
+private:
+    DialogServices& services_;
 };
 
 // The wait window as the lift-plan parser and the outline tracer see it. Each use reaches
 // the window's one instance, loading it (hidden) on the first.
 class AttenteProgression : public WaitProgress, public OutlineProgress {
-  public:
-    explicit AttenteProgression(FormSlot<Attente> &fenetre) : fenetre_(fenetre) {}
+public:
+    explicit AttenteProgression(FormSlot<Attente>& fenetre) : fenetre_(fenetre) {}
     void show() override;
     void hide() override;
     bool isVisible() const override;
-    void setPercentText(const std::string &text) override;
+    void setPercentText(const std::string& text) override;
 
-    void setRemark(const QString &text) override;
+    void setRemark(const QString& text) override;
     bool isShowing() const override { return isVisible(); }
-    void setPercentText(const QString &text) override;
+    void setPercentText(const QString& text) override;
 
-  private:
-    FormSlot<Attente> &fenetre_;
+private:
+    FormSlot<Attente>& fenetre_;
 };
 
 } // namespace tissage

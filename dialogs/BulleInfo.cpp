@@ -8,7 +8,7 @@ namespace {
 const QString BubblePicture = QStringLiteral("BulleInfo.PicTransparente");
 }
 
-BulleInfo::BulleInfo(DialogServices &services, const BubbleLayout &layout)
+BulleInfo::BulleInfo(DialogServices& services, const BubbleLayout& layout)
     : Form(services.screen), PicTransparente(this), services_(services), layout_(layout) {
     setCaption(QString::fromLatin1(layout_.name.data(), static_cast<qsizetype>(layout_.name.size())));
     surface().move(layout_.designLeft, layout_.designTop, BubbleWidth, BubbleHeight);
@@ -21,7 +21,7 @@ BulleInfo::BulleInfo(DialogServices &services, const BubbleLayout &layout)
     PicTransparente.hide();
 
     for (int index = 1; index <= 6; ++index) {
-        const TwipsRect &place = layout_.lines[static_cast<std::size_t>(index - 1)];
+        const TwipsRect& place = layout_.lines[static_cast<std::size_t>(index - 1)];
         auto ligne = std::make_unique<Label>(this);
         ligne->move(place.left, place.top, place.width, place.height);
         ligne->setBackStyle(0);

@@ -15,21 +15,21 @@
 namespace tissage {
 
 class BulleInfo : public Form {
-  public:
-    BulleInfo(DialogServices &services, const BubbleLayout &layout);
+public:
+    BulleInfo(DialogServices& services, const BubbleLayout& layout);
 
-    const BubbleLayout &layout() const { return layout_; }
+    const BubbleLayout& layout() const { return layout_; }
 
     PictureBox PicTransparente;
     // LBlMessage(1) to LBlMessage(6); index 0 is not used.
-    Label &LBlMessage(int index) { return *lignes_.at(static_cast<std::size_t>(index)); }
+    Label& LBlMessage(int index) { return *lignes_.at(static_cast<std::size_t>(index)); }
 
-  protected:
+protected:
     void Form_Load() override;
 
-  private:
-    DialogServices &services_;
-    const BubbleLayout &layout_;
+private:
+    DialogServices& services_;
+    const BubbleLayout& layout_;
     std::array<std::unique_ptr<Label>, 7> lignes_;
 };
 

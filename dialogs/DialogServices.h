@@ -33,17 +33,17 @@ struct MainWindowAnchor {
 };
 
 struct DialogServices {
-    const ScreenMetrics &screen;
-    const PictureRegistry &pictures;
-    FondFenetre &peintre;
-    ModuleTissage &modele;     // LangueFrancaise, CheminWif
-    ProcedureConnexe &connexe; // EtatOperation, TexteMessage
-    ProgramPointer &pointeurProgramme;
-    LinkOpener &liens;
-    PressedLookState &boutonEnfonce;
+    const ScreenMetrics& screen;
+    const PictureRegistry& pictures;
+    FondFenetre& peintre;
+    ModuleTissage& modele;     // LangueFrancaise, CheminWif
+    ProcedureConnexe& connexe; // EtatOperation, TexteMessage
+    ProgramPointer& pointeurProgramme;
+    LinkOpener& liens;
+    PressedLookState& boutonEnfonce;
     // The wait window: as the outline tracer reports to it, and as it is shown and hidden.
-    OutlineProgress &progression;
-    WaitProgress &attente;
+    OutlineProgress& progression;
+    WaitProgress& attente;
     // The picture of the main window's maker logo, as the notice copies it.
     std::function<QImage()> logoPrincipal;
     // The main window's place, as the about box reads it when it loads.

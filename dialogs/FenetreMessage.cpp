@@ -11,7 +11,7 @@ const QString TagEnfonce = QStringLiteral("Vraie");
 const QString TagRelache = QStringLiteral("Faux");
 } // namespace
 
-FenetreMessage::FenetreMessage(DialogServices &services)
+FenetreMessage::FenetreMessage(DialogServices& services)
     : Form(services.screen), ImageMessage(this), FondInformation(this), Information(&FondInformation),
       LogoVarnelRadozoredeza(this), Picture2(this), ImageMessageFrancais(this), ImageMessageAnglais(this),
       services_(services) {
@@ -59,7 +59,7 @@ FenetreMessage::FenetreMessage(DialogServices &services)
         }
     };
     Picture2.Click = [this] { Picture2_Click(); };
-    Picture2.KeyDown = [this](int &keyCode, int) {
+    Picture2.KeyDown = [this](int& keyCode, int) {
         if (okPictureKeyPresses(keyCode))
             Picture2_Click();
     };
@@ -88,7 +88,7 @@ void FenetreMessage::Form_Load() {
                                                                      : ImageMessageAnglais.Picture());
 }
 
-void FenetreMessage::Form_KeyDown(int &keyCode, int shift) { TraiterToucheMessage(keyCode, shift); }
+void FenetreMessage::Form_KeyDown(int& keyCode, int shift) { TraiterToucheMessage(keyCode, shift); }
 
 void FenetreMessage::TraiterToucheMessage(int keyCode, int shift) {
     if (noticeKeyCloses(keyCode, shift))

@@ -14,8 +14,8 @@
 namespace tissage {
 
 class FenetreMessage : public Form {
-  public:
-    explicit FenetreMessage(DialogServices &services);
+public:
+    explicit FenetreMessage(DialogServices& services);
 
     ImageControl ImageMessage;
     PictureBox FondInformation;
@@ -28,25 +28,25 @@ class FenetreMessage : public Form {
     void TraiterToucheMessage(int keyCode, int shift);
     void Picture2_Click();
 
-  protected:
+protected:
     void Form_Load() override;
-    void Form_KeyDown(int &keyCode, int shift) override;
+    void Form_KeyDown(int& keyCode, int shift) override;
 
-  private:
-    DialogServices &services_;
+private:
+    DialogServices& services_;
 };
 
 // The pattern reader's notice: writes the notice naming the file into TexteMessage, shows it
 // in the window and waits until the weaver has closed it.
 class AvisSansPlanDeLevee : public NoLiftPlanNotice {
-  public:
-    AvisSansPlanDeLevee(DialogServices &services, FormSlot<FenetreMessage> &fenetre)
+public:
+    AvisSansPlanDeLevee(DialogServices& services, FormSlot<FenetreMessage>& fenetre)
         : services_(services), fenetre_(fenetre) {}
     void AfficherMessageSansPlanDeLevee() override;
 
-  private:
-    DialogServices &services_;
-    FormSlot<FenetreMessage> &fenetre_;
+private:
+    DialogServices& services_;
+    FormSlot<FenetreMessage>& fenetre_;
 };
 
 } // namespace tissage

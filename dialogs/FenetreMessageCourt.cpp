@@ -13,7 +13,7 @@ constexpr Colour NoteColour = RGB(255, 192, 128);
 constexpr double LigneTops[] = {1305, 1590, 1875, 2160, 2445};
 } // namespace
 
-FenetreMessageCourt::FenetreMessageCourt(DialogServices &services, EtatMessageCourt &etat)
+FenetreMessageCourt::FenetreMessageCourt(DialogServices& services, EtatMessageCourt& etat)
     : Form(services.screen), DessinMessage(this), LblTitre(this), Timer1(this), services_(services),
       etat_(etat) {
     setCaption(QStringLiteral("Note"));
@@ -55,7 +55,7 @@ void FenetreMessageCourt::Form_Load() {
     DessinerFondNote(services_.peintre, surface(), services_.pictures);
     const std::int16_t etat = services_.connexe.EtatOperation;
     DessinMessage.setVisible(symbolShown(etat));
-    if (const MessageKind *kind = messageKindOf(etat)) {
+    if (const MessageKind* kind = messageKindOf(etat)) {
         LblTitre.setCaption(QString::fromUtf8(kind->title));
         DessinMessage.setPicture(LoadResPicture(services_.pictures, kind->symbolResource));
     }
@@ -77,7 +77,7 @@ void FenetreMessageCourt::Timer1_Timer() {
 
 void FenetreMessageCourt::Form_Click() { Unload(); }
 
-void MessageCourtErreur::afficherErreur(const std::string &texte, const std::string &titre) {
+void MessageCourtErreur::afficherErreur(const std::string& texte, const std::string& titre) {
     // The first touch loads the window (its load runs here, before the caller's settings).
     for (int index = 1; index <= 5; ++index)
         fenetre_().Ligne(index).setCaption(QString());

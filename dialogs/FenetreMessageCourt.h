@@ -16,13 +16,13 @@
 namespace tissage {
 
 class FenetreMessageCourt : public Form {
-  public:
-    FenetreMessageCourt(DialogServices &services, EtatMessageCourt &etat);
+public:
+    FenetreMessageCourt(DialogServices& services, EtatMessageCourt& etat);
 
     ImageControl DessinMessage;
     Label LblTitre;
     // Ligne(1) to Ligne(5); index 0 is not used.
-    Label &Ligne(int index) { return *lignes_.at(static_cast<std::size_t>(index)); }
+    Label& Ligne(int index) { return *lignes_.at(static_cast<std::size_t>(index)); }
     Timer Timer1;
 
     // Ticks since the window was last loaded.
@@ -30,25 +30,25 @@ class FenetreMessageCourt : public Form {
 
     void Timer1_Timer();
 
-  protected:
+protected:
     void Form_Load() override;
     void Form_Click() override;
 
-  private:
-    DialogServices &services_;
-    EtatMessageCourt &etat_;
+private:
+    DialogServices& services_;
+    EtatMessageCourt& etat_;
     std::array<std::unique_ptr<Label>, 6> lignes_;
 };
 
 // The engine's and the link's error window: the caller's steps of a report, on the window's
 // one instance (a report made while it is open only replaces the captions).
 class MessageCourtErreur : public FenetreErreur {
-  public:
-    explicit MessageCourtErreur(FormSlot<FenetreMessageCourt> &fenetre) : fenetre_(fenetre) {}
-    void afficherErreur(const std::string &texte, const std::string &titre) override;
+public:
+    explicit MessageCourtErreur(FormSlot<FenetreMessageCourt>& fenetre) : fenetre_(fenetre) {}
+    void afficherErreur(const std::string& texte, const std::string& titre) override;
 
-  private:
-    FormSlot<FenetreMessageCourt> &fenetre_;
+private:
+    FormSlot<FenetreMessageCourt>& fenetre_;
 };
 
 } // namespace tissage

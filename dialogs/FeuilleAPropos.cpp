@@ -49,7 +49,7 @@ QString captionOf(int index) {
 constexpr QPoint HandHotSpot(22, 17);
 } // namespace
 
-FeuilleAPropos::FeuilleAPropos(DialogServices &services)
+FeuilleAPropos::FeuilleAPropos(DialogServices& services)
     : Form(services.screen), Picture1(this), Image2(&Picture1), Picture2(&Picture1), picTexte(&Picture2),
       BoutonFin(&Picture1), tmrTexte(this, IntervalleTexteAPropos, false), tmrDepart(this, 1, true),
       services_(services) {
@@ -74,7 +74,7 @@ FeuilleAPropos::FeuilleAPropos(DialogServices &services)
     picTexte.surface().setBackColor(Noir);
     picTexte.move(345, 30, 3885, 2385);
 
-    for (const TextLine &line : TextLines) {
+    for (const TextLine& line : TextLines) {
         auto label = std::make_unique<Label>(&picTexte);
         label->move(15, line.top, line.width, 315);
         label->setBackStyle(1);
@@ -101,14 +101,14 @@ FeuilleAPropos::FeuilleAPropos(DialogServices &services)
     tmrDepart.Tick = [this] { tmrDepart_Timer(); };
 }
 
-Label *FeuilleAPropos::Label1(int index) const {
+Label* FeuilleAPropos::Label1(int index) const {
     if (index < 0 || index >= static_cast<int>(lignes_.size()))
         return nullptr;
     return lignes_[static_cast<std::size_t>(index)].get();
 }
 
 void FeuilleAPropos::Form_Load() {
-    FondFenetre &peintre = services_.peintre;
+    FondFenetre& peintre = services_.peintre;
     IntervalleTexte = IntervalleTexteAPropos;
     DessinerCadreDoubleTitre(peintre, surface(), 200, QString(), Gris);
 

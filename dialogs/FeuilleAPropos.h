@@ -17,15 +17,15 @@
 namespace tissage {
 
 class FeuilleAPropos : public Form {
-  public:
-    explicit FeuilleAPropos(DialogServices &services);
+public:
+    explicit FeuilleAPropos(DialogServices& services);
 
     PictureBox Picture1;
     ImageControl Image2;
     PictureBox Picture2;
     PictureBox picTexte;
     // Label1(0), (2), (3), (4), (5); there is no line 1 or 6 to 9 (nullptr).
-    Label *Label1(int index) const;
+    Label* Label1(int index) const;
     PictureBox BoutonFin;
     Timer tmrTexte;
     Timer tmrDepart;
@@ -40,13 +40,13 @@ class FeuilleAPropos : public Form {
     // The frame, the picture, the panel and the uncovered viewport resume the scroll.
     void resumeScroll();
 
-  protected:
+protected:
     void Form_Load() override;
     void Form_Unload() override;
     void Form_MouseMove(int button, int shift, double x, double y) override;
 
-  private:
-    DialogServices &services_;
+private:
+    DialogServices& services_;
     std::array<std::unique_ptr<Label>, 6> lignes_;
 };
 

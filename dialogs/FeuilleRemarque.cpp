@@ -13,7 +13,7 @@ constexpr Colour Blanc = RGB(255, 255, 255);
 constexpr Colour TexteSurligne = RGB(255, 255, 255);
 } // namespace
 
-FeuilleRemarque::FeuilleRemarque(DialogServices &services, DonneesRemarque &donnees)
+FeuilleRemarque::FeuilleRemarque(DialogServices& services, DonneesRemarque& donnees)
     : Form(services.screen), Picture2(this), EnteteRemarque(&Picture2), Timer1(this), services_(services),
       donnees_(donnees) {
     setCaption(QStringLiteral("FeuilleRemarque"));
@@ -95,7 +95,7 @@ void FeuilleRemarque::FormerFenetreRemarque() {
 
 void FeuilleRemarque::Form_Click() { Unload(); }
 
-void FeuilleRemarque::Form_KeyDown(int &keyCode, int) {
+void FeuilleRemarque::Form_KeyDown(int& keyCode, int) {
     keyCode = 0;
     Unload();
 }

@@ -18,21 +18,21 @@
 namespace tissage {
 
 class FeuilleRemarque : public Form {
-  public:
-    FeuilleRemarque(DialogServices &services, DonneesRemarque &donnees);
+public:
+    FeuilleRemarque(DialogServices& services, DonneesRemarque& donnees);
 
     PictureBox Picture2;
     Label EnteteRemarque;
     // LblRemarque(1) to LblRemarque(8); index 0 is not used.
-    Label &LblRemarque(int index) { return *lignes_.at(static_cast<std::size_t>(index)); }
+    Label& LblRemarque(int index) { return *lignes_.at(static_cast<std::size_t>(index)); }
     Timer Timer1;
 
-  protected:
+protected:
     void Form_Load() override;
     void Form_Click() override;
-    void Form_KeyDown(int &keyCode, int shift) override;
+    void Form_KeyDown(int& keyCode, int shift) override;
 
-  private:
+private:
     void EffacerLignesRemarque();
     void CacherLignesRemarque();
     void MontrerLignesRemarque();
@@ -40,8 +40,8 @@ class FeuilleRemarque : public Form {
     void PositionnerRemarque();
     void FormerFenetreRemarque();
 
-    DialogServices &services_;
-    DonneesRemarque &donnees_;
+    DialogServices& services_;
+    DonneesRemarque& donnees_;
     std::array<std::unique_ptr<Label>, NombreLignesRemarqueMax + 1> lignes_;
 };
 

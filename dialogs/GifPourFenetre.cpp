@@ -6,7 +6,7 @@
 
 namespace tissage {
 
-const std::array<QString, 14> &GifPourFenetre::names() {
+const std::array<QString, 14>& GifPourFenetre::names() {
     static const std::array<QString, 14> holderNames{
         QStringLiteral("Fond8"),
         QStringLiteral("Fond12"),
@@ -26,8 +26,8 @@ const std::array<QString, 14> &GifPourFenetre::names() {
     return holderNames;
 }
 
-QImage GifPourFenetre::Picture(const QString &name) const {
-    const auto &known = names();
+QImage GifPourFenetre::Picture(const QString& name) const {
+    const auto& known = names();
     if (std::find(known.begin(), known.end(), name) == known.end() || !pictures_.hasNamed(name))
         throw PlatformError(PlatformErrorNumber::InvalidPicture, "Invalid picture: " + name.toStdString());
     return pictures_.named(name);

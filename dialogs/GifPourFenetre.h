@@ -14,12 +14,12 @@
 namespace tissage {
 
 class GifPourFenetre {
-  public:
-    explicit GifPourFenetre(const PictureRegistry &pictures) : pictures_(pictures) {}
+public:
+    explicit GifPourFenetre(const PictureRegistry& pictures) : pictures_(pictures) {}
 
     // The holder's pictures by name. A name the holder does not carry, or a picture the
     // registry lacks, is PlatformError 481 (invalid picture).
-    QImage Picture(const QString &name) const;
+    QImage Picture(const QString& name) const;
 
     // Display background and number strip for 8, 12, 16, 24 or 32 harnesses; a null image
     // for any other count, where the readers copy nothing.
@@ -29,10 +29,10 @@ class GifPourFenetre {
     // The about box's hand pointer.
     QImage Main() const { return Picture(QStringLiteral("Main")); }
 
-    static const std::array<QString, 14> &names();
+    static const std::array<QString, 14>& names();
 
-  private:
-    const PictureRegistry &pictures_;
+private:
+    const PictureRegistry& pictures_;
 };
 
 } // namespace tissage

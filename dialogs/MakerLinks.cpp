@@ -5,7 +5,7 @@
 
 namespace tissage::links {
 
-QString mailLink(const QString &address, const QString &subject) {
+QString mailLink(const QString& address, const QString& subject) {
     // '@' stays readable in the address; everything outside the unreserved set is encoded.
     const QByteArray to = QUrl::toPercentEncoding(address, "@");
     const QByteArray about = QUrl::toPercentEncoding(subject);

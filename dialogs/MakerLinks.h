@@ -16,7 +16,7 @@ inline const QString MailSubject = QStringLiteral("Vélo");
 
 // "mailto:" address "?Subject=" subject, the subject percent-encoded as UTF-8 so that accents,
 // blanks, '&' and '#' reach the mail program as typed.
-QString mailLink(const QString &address, const QString &subject);
+QString mailLink(const QString& address, const QString& subject);
 
 // The about box's e-mail line target.
 inline QString loomMakerMailLink() { return mailLink(LoomMakerMail, MailSubject); }

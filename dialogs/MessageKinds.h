@@ -19,7 +19,7 @@ constexpr int SymboleErreurResource = 278;
 
 struct MessageKind {
     std::int16_t value;
-    const char *title;  // UTF-8
+    const char* title;  // UTF-8
     int symbolResource; // bitmap resource number
 };
 
@@ -31,8 +31,8 @@ constexpr std::array<MessageKind, 4> MessageKinds{{
 }};
 
 // The kind the status word names, or nullptr for any other value.
-constexpr const MessageKind *messageKindOf(std::int16_t etatOperation) {
-    for (const auto &kind : MessageKinds)
+constexpr const MessageKind* messageKindOf(std::int16_t etatOperation) {
+    for (const auto& kind : MessageKinds)
         if (kind.value == etatOperation)
             return &kind;
     return nullptr;

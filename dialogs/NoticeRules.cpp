@@ -11,7 +11,7 @@ constexpr int KeyO = 79;
 constexpr int AltBit = 4;
 } // namespace
 
-std::string texteSansPlanDeLevee(std::int16_t langueFrancaise, const std::string &cheminWif) {
+std::string texteSansPlanDeLevee(std::int16_t langueFrancaise, const std::string& cheminWif) {
     if (langueFrancaise == -1)
         return "\r\n Le Fichier : «" + cheminWif + "» n'est pas sauvé\r\n dans le mode Liftplan.";
     return "\r\n This file : " + cheminWif + "\r\n does not have a lift plan.";

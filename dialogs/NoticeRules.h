@@ -8,7 +8,7 @@ namespace tissage {
 
 // Three lines, the first empty, naming the file; French when langueFrancaise is -1.
 // UTF-8 in, UTF-8 out.
-std::string texteSansPlanDeLevee(std::int16_t langueFrancaise, const std::string &cheminWif);
+std::string texteSansPlanDeLevee(std::int16_t langueFrancaise, const std::string& cheminWif);
 
 // The window's own key preview: Esc, or the O key with the Alt bit of the shift mask set
 // (other bits are not looked at).

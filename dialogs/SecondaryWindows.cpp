@@ -2,7 +2,7 @@
 
 namespace tissage {
 
-SecondaryWindows::SecondaryWindows(const DialogEnvironment &e)
+SecondaryWindows::SecondaryWindows(const DialogEnvironment& e)
     : attente([this] { return std::make_unique<Attente>(services_); }), progression(attente),
       FenetreMessageCourt(
           [this] { return std::make_unique<tissage::FenetreMessageCourt>(services_, etatMessageCourt); }),

@@ -26,25 +26,25 @@ namespace tissage {
 // The services every window takes, but for the wait window's two faces, which this object
 // provides itself.
 struct DialogEnvironment {
-    const ScreenMetrics &screen;
-    const PictureRegistry &pictures;
-    FondFenetre &peintre;
-    ModuleTissage &modele;
-    ProcedureConnexe &connexe;
-    ProgramPointer &pointeurProgramme;
-    LinkOpener &liens;
-    PressedLookState &boutonEnfonce;
+    const ScreenMetrics& screen;
+    const PictureRegistry& pictures;
+    FondFenetre& peintre;
+    ModuleTissage& modele;
+    ProcedureConnexe& connexe;
+    ProgramPointer& pointeurProgramme;
+    LinkOpener& liens;
+    PressedLookState& boutonEnfonce;
     std::function<QImage()> logoPrincipal;
     std::function<MainWindowAnchor()> ancrePrincipale;
 };
 
 class SecondaryWindows {
-  public:
-    explicit SecondaryWindows(const DialogEnvironment &environment);
-    SecondaryWindows(const SecondaryWindows &) = delete;
-    SecondaryWindows &operator=(const SecondaryWindows &) = delete;
+public:
+    explicit SecondaryWindows(const DialogEnvironment& environment);
+    SecondaryWindows(const SecondaryWindows&) = delete;
+    SecondaryWindows& operator=(const SecondaryWindows&) = delete;
 
-    DialogServices &services() { return services_; }
+    DialogServices& services() { return services_; }
 
     EtatMessageCourt etatMessageCourt;
     DonneesRemarque remarque;
@@ -63,7 +63,7 @@ class SecondaryWindows {
     FormSlot<tissage::FeuilleAPropos> FeuilleAPropos;
     tissage::GifPourFenetre GifPourFenetre;
 
-  private:
+private:
     DialogServices services_;
 };
 

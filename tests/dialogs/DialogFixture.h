@@ -48,8 +48,8 @@ inline QImage bubblePicture() {
 }
 
 class RecordingOpener : public LinkOpener {
-  public:
-    bool open(const QString &target) override {
+public:
+    bool open(const QString& target) override {
         opened << target;
         return true;
     }
@@ -127,7 +127,7 @@ struct DialogFixture : ::testing::Test {
 };
 
 // The pixels of a window's outline, as a set of rows of [first, last] runs.
-inline QRegion expectedOutline(const QImage &picture, int width, int height) {
+inline QRegion expectedOutline(const QImage& picture, int width, int height) {
     QRegion region;
     const QRgb key = picture.pixel(0, 0);
     for (int y = 0; y < std::min(height, picture.height()); ++y)
@@ -141,5 +141,5 @@ inline QRegion expectedOutline(const QImage &picture, int width, int height) {
 
 namespace tissage::testing {
 // Two regions covering the same pixels, however they are cut into rectangles.
-inline bool sameArea(const QRegion &a, const QRegion &b) { return a.xored(b).isEmpty(); }
+inline bool sameArea(const QRegion& a, const QRegion& b) { return a.xored(b).isEmpty(); }
 } // namespace tissage::testing

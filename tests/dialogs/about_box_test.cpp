@@ -14,7 +14,7 @@ using AboutBox = DialogFixture;
 
 TEST_F(AboutBox, StandsOverTheMainWindowsDisplayShiftedLeft) {
     anchor = MainWindowAnchor{1200, 3000, 2160, 450};
-    FeuilleAPropos &box = windows.FeuilleAPropos();
+    FeuilleAPropos& box = windows.FeuilleAPropos();
     EXPECT_DOUBLE_EQ(box.Top(), 1200 + 2160);
     EXPECT_DOUBLE_EQ(box.Left(), 3000 + 450 - 1000);
     EXPECT_DOUBLE_EQ(box.Picture1.Top(), 400);
@@ -30,7 +30,7 @@ TEST_F(AboutBox, StandsOverTheMainWindowsDisplayShiftedLeft) {
 }
 
 TEST_F(AboutBox, ScrollSequenceResetsAfter42TicksThenEvery41) {
-    FeuilleAPropos &box = windows.FeuilleAPropos();
+    FeuilleAPropos& box = windows.FeuilleAPropos();
     ASSERT_DOUBLE_EQ(box.picTexte.Top(), 30);
     std::vector<double> tops;
     for (int tick = 1; tick <= 42 + 41; ++tick) {
@@ -46,7 +46,7 @@ TEST_F(AboutBox, ScrollSequenceResetsAfter42TicksThenEvery41) {
 }
 
 TEST_F(AboutBox, StartTimerEnablesTheScrollWhichKeepsItsRhythm) {
-    FeuilleAPropos &box = windows.FeuilleAPropos();
+    FeuilleAPropos& box = windows.FeuilleAPropos();
     box.tmrDepart.fire();
     EXPECT_TRUE(box.tmrTexte.Enabled());
     EXPECT_TRUE(box.tmrTexte.isTicking());
@@ -59,10 +59,10 @@ TEST_F(AboutBox, StartTimerEnablesTheScrollWhichKeepsItsRhythm) {
 }
 
 TEST_F(AboutBox, PauseAndResumeTable) {
-    FeuilleAPropos &box = windows.FeuilleAPropos();
+    FeuilleAPropos& box = windows.FeuilleAPropos();
     struct Case {
-        const char *what;
-        std::function<QWidget *()> over;
+        const char* what;
+        std::function<QWidget*()> over;
         bool paused; // after the move, starting from a running scroll
         bool changes;
     };
@@ -77,7 +77,7 @@ TEST_F(AboutBox, PauseAndResumeTable) {
         {"panel", [&] { return &box.Picture1; }, false, true},
         {"viewport", [&] { return &box.Picture2; }, false, true},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (bool startPaused : {false, true}) {
             // From a running scroll and from a paused one.
@@ -98,7 +98,7 @@ TEST_F(AboutBox, PauseAndResumeTable) {
 }
 
 TEST_F(AboutBox, LinkLinesOpenTheWebPageAndANewMail) {
-    FeuilleAPropos &box = windows.FeuilleAPropos();
+    FeuilleAPropos& box = windows.FeuilleAPropos();
     box.Label1_MouseMove(4);
     for (int index : {0, 2, 3, 4, 5})
         QTest::mouseClick(box.Label1(index), Qt::LeftButton, {}, QPoint(3, 3));
@@ -117,8 +117,8 @@ TEST_F(AboutBox, ExitCaptionFollowsTheLanguage) {
     // Black caption pixels on the button: "Sortie" is wider than "Exit".
     auto captionSpan = [&](std::int16_t langue) {
         modele.LangueFrancaise = langue;
-        FeuilleAPropos &box = windows.FeuilleAPropos();
-        const QImage &image = box.BoutonFin.surface().image();
+        FeuilleAPropos& box = windows.FeuilleAPropos();
+        const QImage& image = box.BoutonFin.surface().image();
         int first = image.width(), last = -1;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -138,7 +138,7 @@ TEST_F(AboutBox, ExitCaptionFollowsTheLanguage) {
 }
 
 TEST_F(AboutBox, ExitButtonPressedLookAndClosing) {
-    FeuilleAPropos &box = windows.FeuilleAPropos();
+    FeuilleAPropos& box = windows.FeuilleAPropos();
     const double left = box.BoutonFin.Left(), top = box.BoutonFin.Top();
     QTest::mousePress(&box.BoutonFin, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_DOUBLE_EQ(box.BoutonFin.Left(), left + 15);
@@ -153,7 +153,7 @@ TEST_F(AboutBox, ExitButtonPressedLookAndClosing) {
 }
 
 TEST_F(AboutBox, HandPointerNeverOutlivesTheBox) {
-    FeuilleAPropos &box = windows.FeuilleAPropos();
+    FeuilleAPropos& box = windows.FeuilleAPropos();
     box.Label1_MouseMove(4);
     ASSERT_EQ(pointeur.MousePointer(), PointerCustom);
     QTimer::singleShot(0, [&] { QTest::mouseClick(&box.Image2, Qt::LeftButton, {}, QPoint(20, 20)); });
@@ -163,8 +163,8 @@ TEST_F(AboutBox, HandPointerNeverOutlivesTheBox) {
 }
 
 TEST_F(AboutBox, PaintsBevelGradientAndButton) {
-    FeuilleAPropos &box = windows.FeuilleAPropos();
-    const Surface &s = box.surface();
+    FeuilleAPropos& box = windows.FeuilleAPropos();
+    const Surface& s = box.surface();
     // The gradient runs from white towards grey down the window, inside the bevel.
     const Colour high = s.Pixel(285, 12), low = s.Pixel(285, 355);
     EXPECT_GT(redOf(high), redOf(low));

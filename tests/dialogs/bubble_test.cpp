@@ -10,7 +10,7 @@ namespace {
 using Bubbles = DialogFixture;
 
 struct Slot {
-    const char *name;
+    const char* name;
     FormSlot<BulleInfo> SecondaryWindows::*slot;
     double left, top;
 };
@@ -24,9 +24,9 @@ const Slot Slots[] = {
 TEST_F(Bubbles, EachIsShapedToTheEllipseAtItsDesignPlace) {
     const QRegion ellipse = expectedOutline(bubblePicture(), 152, 102);
     ASSERT_TRUE(bubblePicture().pixel(151, 50) != KeyBlue); // the ellipse touches the last column
-    for (const Slot &s : Slots) {
+    for (const Slot& s : Slots) {
         SCOPED_TRACE(s.name);
-        BulleInfo &bulle = (windows.*s.slot)();
+        BulleInfo& bulle = (windows.*s.slot)();
         EXPECT_EQ(bulle.Caption(), s.name);
         EXPECT_TRUE(sameArea(bulle.mask(), ellipse));
         EXPECT_FALSE(bulle.mask().contains(QPoint(151, 50)));
@@ -42,16 +42,16 @@ TEST_F(Bubbles, EachIsShapedToTheEllipseAtItsDesignPlace) {
 }
 
 TEST_F(Bubbles, AReloadShowsLblMessageOnLinesNotWrittenSince) {
-    for (const Slot &s : Slots) {
+    for (const Slot& s : Slots) {
         SCOPED_TRACE(s.name);
-        FormSlot<BulleInfo> &slot = windows.*s.slot;
+        FormSlot<BulleInfo>& slot = windows.*s.slot;
         for (int i = 1; i <= 6; ++i)
             slot().LBlMessage(i).setCaption(i == 3 ? "Ouvrir" : "");
         slot().Show();
         slot().setTop(1400);
         slot().setLeft(4900);
         // Showing again only brings it forward: no second load.
-        BulleInfo *first = &slot();
+        BulleInfo* first = &slot();
         slot().Show();
         EXPECT_EQ(&slot(), first);
         EXPECT_EQ(slot().LBlMessage(3).Caption(), "Ouvrir");
@@ -69,14 +69,14 @@ TEST_F(Bubbles, AReloadShowsLblMessageOnLinesNotWrittenSince) {
 }
 
 TEST_F(Bubbles, LinesFollowTheirTables) {
-    BulleInfo &bas = windows.BulleInfoBasGauche();
+    BulleInfo& bas = windows.BulleInfoBasGauche();
     EXPECT_DOUBLE_EQ(bas.LBlMessage(4).Left(), -30);
     EXPECT_DOUBLE_EQ(bas.LBlMessage(4).Width(), 2355);
     EXPECT_DOUBLE_EQ(bas.LBlMessage(6).Top(), 1140);
     // A long text does not widen a line, but line 1 of the top-left bubble grows to the right.
     bas.LBlMessage(1).setCaption("Une ligne beaucoup trop longue pour la bulle");
     EXPECT_DOUBLE_EQ(bas.LBlMessage(1).Width(), 1305);
-    BulleInfo &hautGauche = windows.BulleInfoHautGauche();
+    BulleInfo& hautGauche = windows.BulleInfoHautGauche();
     hautGauche.LBlMessage(1).setCaption("Une ligne beaucoup trop longue pour la bulle");
     EXPECT_DOUBLE_EQ(hautGauche.LBlMessage(1).Left(), 675);
     EXPECT_GT(hautGauche.LBlMessage(1).Width(), 1035);

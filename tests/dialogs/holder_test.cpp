@@ -9,7 +9,7 @@ namespace {
 using Holder = DialogFixture;
 
 TEST_F(Holder, EveryPictureByName) {
-    for (const QString &name : GifPourFenetre::names()) {
+    for (const QString& name : GifPourFenetre::names()) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(windows.GifPourFenetre.Picture(name), pictures.named(name));
     }
@@ -27,11 +27,11 @@ TEST_F(Holder, EveryPictureByName) {
 }
 
 TEST_F(Holder, UnknownOrMissingPictureIsInvalid) {
-    for (const char *name : {"Fond10", "BoutonA", "", "FeuilleAPropos.Image2"}) {
+    for (const char* name : {"Fond10", "BoutonA", "", "FeuilleAPropos.Image2"}) {
         try {
             windows.GifPourFenetre.Picture(name);
             ADD_FAILURE() << name;
-        } catch (const PlatformError &e) {
+        } catch (const PlatformError& e) {
             EXPECT_EQ(e.number(), 481) << name;
         }
     }

@@ -24,10 +24,10 @@ TEST_F(MessageWindow, SymbolAndTitleFollowTheStatusWordAtLoad) {
         {6, true, "Titre", 278},          {16, true, "Erreur", 278},      {32, true, "Confirmation", 279},
         {48, true, "Avertissement", 280}, {64, true, "Information", 281},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.etat);
         connexe.EtatOperation = c.etat;
-        auto &fenetre = windows.FenetreMessageCourt();
+        auto& fenetre = windows.FenetreMessageCourt();
         EXPECT_EQ(fenetre.DessinMessage.Visible(), c.symbol);
         EXPECT_EQ(fenetre.LblTitre.Caption(), c.title);
         EXPECT_EQ(fenetre.DessinMessage.Picture(), pictures.resource(c.resource));
@@ -35,7 +35,7 @@ TEST_F(MessageWindow, SymbolAndTitleFollowTheStatusWordAtLoad) {
         // Changing the word while the window is open changes nothing: it is read at load only.
     }
     connexe.EtatOperation = 48;
-    auto &fenetre = windows.FenetreMessageCourt();
+    auto& fenetre = windows.FenetreMessageCourt();
     connexe.EtatOperation = 0;
     signalerErreur(connexe, windows.erreurs, Vrai, "texte");
     EXPECT_TRUE(fenetre.DessinMessage.Visible());
@@ -46,7 +46,7 @@ TEST_F(MessageWindow, SymbolAndTitleFollowTheStatusWordAtLoad) {
 TEST_F(MessageWindow, ReportShowsTheTextOnLineTwoUnderTheLanguagesTitle) {
     connexe.EtatOperation = 0;
     signalerErreur(connexe, windows.erreurs, Faux, "L'erreur #  53 a été générée par tissage\r<b>a</b>.wif");
-    auto *fenetre = windows.FenetreMessageCourt.ifLoaded();
+    auto* fenetre = windows.FenetreMessageCourt.ifLoaded();
     ASSERT_NE(fenetre, nullptr);
     EXPECT_TRUE(fenetre->isVisible());
     EXPECT_EQ(fenetre->LblTitre.Caption(), "Error");
@@ -63,7 +63,7 @@ TEST_F(MessageWindow, ReportShowsTheTextOnLineTwoUnderTheLanguagesTitle) {
 }
 
 TEST_F(MessageWindow, UnloadsAtTheFifthTickCountedFromItsLoad) {
-    auto &fenetre = windows.FenetreMessageCourt();
+    auto& fenetre = windows.FenetreMessageCourt();
     EXPECT_EQ(fenetre.CompteurTicks, 1); // the first tick is at load
     EXPECT_EQ(windows.etatMessageCourt.DureeMessageCourt, 1000);
     EXPECT_EQ(fenetre.Timer1.Interval(), 1000);
@@ -83,7 +83,7 @@ TEST_F(MessageWindow, UnloadsAtTheFifthTickCountedFromItsLoad) {
 
 TEST_F(MessageWindow, SecondReportKeepsTheFirstOnesCountdown) {
     signalerErreur(connexe, windows.erreurs, Vrai, "premier");
-    auto *first = windows.FenetreMessageCourt.ifLoaded();
+    auto* first = windows.FenetreMessageCourt.ifLoaded();
     first->Timer1.fire();
     first->Timer1.fire();
     first->Timer1.fire(); // three seconds later
@@ -105,24 +105,24 @@ TEST_F(MessageWindow, ClosesByItselfOnTheEventLoop) {
 
 TEST_F(MessageWindow, BackgroundAndLinesCloseItTitleAndSymbolDoNot) {
     struct Case {
-        const char *what;
-        std::function<QWidget *(FenetreMessageCourt &)> target;
+        const char* what;
+        std::function<QWidget*(FenetreMessageCourt&)> target;
         QPoint at;
         bool closes;
     };
     const Case cases[] = {
-        {"background", [](FenetreMessageCourt &f) -> QWidget * { return &f; }, QPoint(20, 200), true},
-        {"line 1", [](FenetreMessageCourt &f) -> QWidget * { return &f.Ligne(1); }, QPoint(5, 5), true},
-        {"line 2", [](FenetreMessageCourt &f) -> QWidget * { return &f.Ligne(2); }, QPoint(5, 5), true},
-        {"line 4", [](FenetreMessageCourt &f) -> QWidget * { return &f.Ligne(4); }, QPoint(5, 5), true},
-        {"title", [](FenetreMessageCourt &f) -> QWidget * { return &f.LblTitre; }, QPoint(5, 5), false},
-        {"symbol", [](FenetreMessageCourt &f) -> QWidget * { return &f.DessinMessage; }, QPoint(5, 5), false},
+        {"background", [](FenetreMessageCourt& f) -> QWidget* { return &f; }, QPoint(20, 200), true},
+        {"line 1", [](FenetreMessageCourt& f) -> QWidget* { return &f.Ligne(1); }, QPoint(5, 5), true},
+        {"line 2", [](FenetreMessageCourt& f) -> QWidget* { return &f.Ligne(2); }, QPoint(5, 5), true},
+        {"line 4", [](FenetreMessageCourt& f) -> QWidget* { return &f.Ligne(4); }, QPoint(5, 5), true},
+        {"title", [](FenetreMessageCourt& f) -> QWidget* { return &f.LblTitre; }, QPoint(5, 5), false},
+        {"symbol", [](FenetreMessageCourt& f) -> QWidget* { return &f.DessinMessage; }, QPoint(5, 5), false},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         connexe.EtatOperation = 1;
         signalerErreur(connexe, windows.erreurs, Vrai, "texte");
-        auto &fenetre = windows.FenetreMessageCourt();
+        auto& fenetre = windows.FenetreMessageCourt();
         QTest::mouseClick(c.target(fenetre), Qt::LeftButton, {}, c.at);
         EXPECT_EQ(!windows.FenetreMessageCourt.IsLoaded(), c.closes);
         windows.FenetreMessageCourt.Unload();
@@ -130,7 +130,7 @@ TEST_F(MessageWindow, BackgroundAndLinesCloseItTitleAndSymbolDoNot) {
 }
 
 TEST_F(MessageWindow, PaintsTheNoteUnderItsLines) {
-    auto &fenetre = windows.FenetreMessageCourt();
+    auto& fenetre = windows.FenetreMessageCourt();
     // The note page lies across the top of the skin frame, in its own colour.
     EXPECT_EQ(fenetre.surface().Pixel(300, 100), fromQRgb(NotePage));
     EXPECT_EQ(fenetre.surface().Pixel(0, 0), fromQRgb(pictures.resource(775).pixel(0, 0)));

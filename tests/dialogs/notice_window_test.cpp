@@ -14,10 +14,10 @@ using Notice = DialogFixture;
 
 // Runs the notice; `whileOpen` acts on the shown window from the event loop. Returns whether
 // the notice came back (the modal show returned) within the time.
-bool runNotice(SecondaryWindows &windows, const std::function<void(FenetreMessage &)> &whileOpen) {
+bool runNotice(SecondaryWindows& windows, const std::function<void(FenetreMessage&)>& whileOpen) {
     bool returned = false;
     QTimer::singleShot(0, [&] {
-        if (auto *fenetre = windows.FenetreMessage.ifLoaded())
+        if (auto* fenetre = windows.FenetreMessage.ifLoaded())
             whileOpen(*fenetre);
     });
     // A guard: a notice left open is closed so that the test can report it.
@@ -36,7 +36,7 @@ TEST_F(Notice, NamesTheFileInTheWeaversLanguageAndWaits) {
         modele.LangueFrancaise = langue;
         QString shown;
         QRgb banner = 0;
-        EXPECT_TRUE(runNotice(windows, [&](FenetreMessage &f) {
+        EXPECT_TRUE(runNotice(windows, [&](FenetreMessage& f) {
             shown = f.Information.text();
             banner = f.ImageMessage.Picture().pixel(0, 0);
             QTest::keyClick(&f.Picture2, Qt::Key_Escape);
@@ -54,7 +54,7 @@ TEST_F(Notice, NamesTheFileInTheWeaversLanguageAndWaits) {
 
 TEST_F(Notice, KeysOnTheOkPictureAndOnThePanel) {
     struct Case {
-        const char *what;
+        const char* what;
         bool onPanel; // the focus moved to the panel with Tab
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -74,11 +74,11 @@ TEST_F(Notice, KeysOnTheOkPictureAndOnThePanel) {
         {"Enter on panel", true, Qt::Key_Return, {}, false},
         {"Space on panel", true, Qt::Key_Space, {}, false},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         bool closedByKey = false;
-        runNotice(windows, [&](FenetreMessage &f) {
-            QWidget *target = c.onPanel ? static_cast<QWidget *>(&f.FondInformation) : &f.Picture2;
+        runNotice(windows, [&](FenetreMessage& f) {
+            QWidget* target = c.onPanel ? static_cast<QWidget*>(&f.FondInformation) : &f.Picture2;
             QTest::keyClick(target, c.key, c.modifiers);
             closedByKey = !windows.FenetreMessage.IsLoaded();
             windows.FenetreMessage.Unload();
@@ -88,7 +88,7 @@ TEST_F(Notice, KeysOnTheOkPictureAndOnThePanel) {
 }
 
 TEST_F(Notice, OkPictureMovesDownOnceAndBackOnRelease) {
-    auto &f = windows.FenetreMessage();
+    auto& f = windows.FenetreMessage();
     ASSERT_EQ(f.Picture2.Tag(), "");
     const double left = f.Picture2.Left(), top = f.Picture2.Top();
     QTest::mousePress(&f.Picture2, Qt::LeftButton, {}, QPoint(5, 5));
@@ -108,7 +108,7 @@ TEST_F(Notice, OkPictureMovesDownOnceAndBackOnRelease) {
 }
 
 TEST_F(Notice, LoadCentresPaintsAndCopiesTheLogo) {
-    auto &f = windows.FenetreMessage();
+    auto& f = windows.FenetreMessage();
     EXPECT_DOUBLE_EQ(f.Left(), 15360 / 2.0 - 10140 / 2.0);
     EXPECT_DOUBLE_EQ(f.Top(), 11520 / 2.0 - 6120 / 2.0);
     EXPECT_EQ(f.LogoVarnelRadozoredeza.Picture().pixel(0, 0), Logo);

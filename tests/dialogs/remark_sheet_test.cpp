@@ -10,7 +10,7 @@ namespace {
 
 struct RemarkSheet : DialogFixture {
     // The save command's protocol: fill, set the heading (which loads), show modally.
-    FeuilleRemarque &loadWith(std::int16_t lines, std::int64_t duree) {
+    FeuilleRemarque& loadWith(std::int16_t lines, std::int64_t duree) {
         for (int k = 1; k <= 8; ++k)
             windows.remarque.LignesRemarque[static_cast<std::size_t>(k)] = QString("ligne %1").arg(k);
         windows.remarque.NombreLignesRemarque = lines;
@@ -36,9 +36,9 @@ TEST_F(RemarkSheet, PeriodTable) {
         {1000000, 65535, 1000000}, // beyond what a timer takes: held at the longest
         {-20000, 0, -20000},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.duree);
-        FeuilleRemarque &sheet = loadWith(6, c.duree);
+        FeuilleRemarque& sheet = loadWith(6, c.duree);
         EXPECT_EQ(sheet.Timer1.Interval(), c.period);
         EXPECT_EQ(sheet.Timer1.isTicking(), c.period > 0);
         EXPECT_EQ(windows.remarque.DureeRemarque, c.dureeAfter);
@@ -53,7 +53,7 @@ TEST_F(RemarkSheet, VisibleLinesAndTheirTexts) {
     };
     for (const Case c : {Case{0, 0}, Case{4, 4}, Case{6, 6}, Case{8, 8}, Case{9, 8}, Case{-3, 0}}) {
         SCOPED_TRACE(c.asked);
-        FeuilleRemarque &sheet = loadWith(c.asked, 60000);
+        FeuilleRemarque& sheet = loadWith(c.asked, 60000);
         for (int k = 1; k <= 8; ++k) {
             EXPECT_EQ(sheet.LblRemarque(k).Visible(), k <= c.shown) << k;
             EXPECT_EQ(sheet.LblRemarque(k).Caption(), QString("ligne %1").arg(k)) << k; // hidden ones too
@@ -65,7 +65,7 @@ TEST_F(RemarkSheet, VisibleLinesAndTheirTexts) {
 }
 
 TEST_F(RemarkSheet, OutlineIsAllButTheTopRowAndPlaceIsLeftOfCentre) {
-    FeuilleRemarque &sheet = loadWith(6, 60000);
+    FeuilleRemarque& sheet = loadWith(6, 60000);
     const QRegion inWindow = sheet.mask() & QRegion(0, 0, 541, 103);
     EXPECT_TRUE(sameArea(inWindow, QRegion(0, 1, 541, 102)));
     EXPECT_DOUBLE_EQ(sheet.Left(), (15360 - 8115) / 2.0 - 500);
@@ -89,24 +89,24 @@ TEST_F(RemarkSheet, OutlineIsAllButTheTopRowAndPlaceIsLeftOfCentre) {
 
 TEST_F(RemarkSheet, ClosesOnAClickAKeyOrItsTimer) {
     struct Case {
-        const char *what;
-        std::function<void(FeuilleRemarque &)> act;
+        const char* what;
+        std::function<void(FeuilleRemarque&)> act;
     };
     const Case cases[] = {
-        {"heading", [](FeuilleRemarque &s) { QTest::mouseClick(&s.EnteteRemarque, Qt::LeftButton); }},
-        {"line 1", [](FeuilleRemarque &s) { QTest::mouseClick(&s.LblRemarque(1), Qt::LeftButton); }},
-        {"line 4", [](FeuilleRemarque &s) { QTest::mouseClick(&s.LblRemarque(4), Qt::LeftButton); }},
+        {"heading", [](FeuilleRemarque& s) { QTest::mouseClick(&s.EnteteRemarque, Qt::LeftButton); }},
+        {"line 1", [](FeuilleRemarque& s) { QTest::mouseClick(&s.LblRemarque(1), Qt::LeftButton); }},
+        {"line 4", [](FeuilleRemarque& s) { QTest::mouseClick(&s.LblRemarque(4), Qt::LeftButton); }},
         {"sheet",
-         [](FeuilleRemarque &s) { QTest::mouseClick(&s.Picture2, Qt::LeftButton, {}, QPoint(530, 90)); }},
-        {"key on the sheet", [](FeuilleRemarque &s) { QTest::keyClick(&s.Picture2, Qt::Key_A); }},
-        {"key on the window", [](FeuilleRemarque &s) { QTest::keyClick(&s, Qt::Key_Escape); }},
-        {"timer", [](FeuilleRemarque &) {}},
+         [](FeuilleRemarque& s) { QTest::mouseClick(&s.Picture2, Qt::LeftButton, {}, QPoint(530, 90)); }},
+        {"key on the sheet", [](FeuilleRemarque& s) { QTest::keyClick(&s.Picture2, Qt::Key_A); }},
+        {"key on the window", [](FeuilleRemarque& s) { QTest::keyClick(&s, Qt::Key_Escape); }},
+        {"timer", [](FeuilleRemarque&) {}},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         // The timer case runs on a 20 ms display time; the others would wait 60 s.
         const bool byTimer = std::string(c.what) == "timer";
-        FeuilleRemarque &sheet = loadWith(6, byTimer ? 200 : 600000);
+        FeuilleRemarque& sheet = loadWith(6, byTimer ? 200 : 600000);
         QTimer::singleShot(0, [&] {
             if (windows.FeuilleRemarque.IsLoaded())
                 c.act(sheet);

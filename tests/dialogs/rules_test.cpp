@@ -17,7 +17,7 @@ namespace {
 TEST(MessageKinds, StatusWordChoosesTitleAndSymbol) {
     struct Case {
         std::int16_t etat;
-        const char *title; // nullptr: the design title and picture stay
+        const char* title; // nullptr: the design title and picture stay
         int symbol;
         bool shown;
     };
@@ -33,9 +33,9 @@ TEST(MessageKinds, StatusWordChoosesTitleAndSymbol) {
         {-16, nullptr, 0, true},
         {80, nullptr, 0, true},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.etat);
-        const MessageKind *kind = messageKindOf(c.etat);
+        const MessageKind* kind = messageKindOf(c.etat);
         EXPECT_EQ(symbolShown(c.etat), c.shown);
         if (!c.title) {
             EXPECT_EQ(kind, nullptr);
@@ -74,7 +74,7 @@ TEST(Notice, KeyTable) {
         {32, 0, false, true},                        // Space: only on the OK picture
         {13, 4, false, true},  {9, 0, false, false}, // Tab
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << " shift " << c.shift);
         EXPECT_EQ(noticeKeyCloses(c.key, c.shift), c.windowCloses);
         EXPECT_EQ(okPictureKeyPresses(c.key), c.okPresses);
@@ -144,7 +144,7 @@ TEST(AboutScroll, EveryLineButTheVersionLinePauses) {
 }
 
 TEST(MakerLinks, LiveOnTheReservedExampleDomain) {
-    for (const QString &page : {links::LoomMakerWebPage, links::ProgramMakerWebPage}) {
+    for (const QString& page : {links::LoomMakerWebPage, links::ProgramMakerWebPage}) {
         const QUrl url(page);
         EXPECT_TRUE(url.isValid());
         EXPECT_TRUE(url.host() == "example.com" || url.host().endsWith(".example.com")) << page.toStdString();

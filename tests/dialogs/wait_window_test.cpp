@@ -9,7 +9,7 @@ namespace {
 using WaitWindow = DialogFixture;
 
 TEST_F(WaitWindow, IsCutToItsPictureWithoutTheBlueAndTheLastColumn) {
-    Attente &attente = windows.attente();
+    Attente& attente = windows.attente();
     EXPECT_FALSE(attente.isVisible());
     EXPECT_TRUE(sameArea(attente.mask(), expectedOutline(waitPicture(), 547, 186)));
     EXPECT_FALSE(attente.mask().contains(QPoint(0, 0)));
@@ -41,7 +41,7 @@ TEST_F(WaitWindow, TraceWritesPercentagesOnlyWhileShown) {
 }
 
 TEST_F(WaitWindow, ParserPercentagesShowAsWritten) {
-    for (const char *text : {" 0 %", " 7 %", " 45 %", " 100 %"}) {
+    for (const char* text : {" 0 %", " 7 %", " 45 %", " 100 %"}) {
         windows.progression.setPercentText(std::string(text));
         EXPECT_EQ(windows.attente().LblPourcent.Caption(), text);
     }
