@@ -1,0 +1,67 @@
+// Tracing the outline of the main window's backdrop: an 807 x 638 picture, read once per
+// pixel, as the start-up does while the wait window shows its percentage.
+#include "platform/Outline.h"
+#include "platform/Surface.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace tissage;
+
+namespace {
+
+// A backdrop drawn like the real one: key blue around a plate with rounded corners, a notch
+// in its top edge and a few key-coloured openings, so that rows split into several strips.
+QImage backdrop() {
+    QImage picture(807, 638, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 0, 255));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPainterPath plate;
+    plate.addRoundedRect(QRectF(6, 10, 790, 620), 40, 40);
+    painter.fillPath(plate, QColor(150, 140, 120));
+    painter.fillRect(QRect(300, 10, 200, 24), QColor(0, 0, 255));
+    for (int i = 0; i < 6; ++i)
+        painter.fillRect(QRect(60 + i * 120, 300 + (i % 2) * 80, 40, 120), QColor(0, 0, 255));
+    return picture;
+}
+
+class CountingProgress : public OutlineProgress {
+public:
+    explicit CountingProgress(bool showing) : showing_(showing) {}
+    void setRemark(const QString&) override {}
+    bool isShowing() const override { return showing_; }
+    void setPercentText(const QString& text) override { benchmark::DoNotOptimize(text.size()); }
+
+private:
+    bool showing_;
+};
+
+void traceBackdrop(benchmark::State& state) {
+    Surface box;
+    box.setAutoSize(true);
+    box.setPicture(backdrop());
+    box.setScaleMode(ScalePixels);
+    CountingProgress progress(state.range(0) != 0);
+    for (auto _ : state) {
+        QRegion region = CreerRegionDepuisImage(box, progress);
+        benchmark::DoNotOptimize(region.rectCount());
+    }
+    state.SetItemsProcessed(state.iterations() * 807 * 638);
+}
+// 0: the wait window hidden; 1: the percentage written on every row.
+BENCHMARK(traceBackdrop)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
