@@ -97,12 +97,12 @@ QImage drawMainWindowPreview(bool french) {
     painter.drawImage(65, 579, drawEnglishFlag());
     painter.setPen(Qt::black);
     painter.drawRect(french ? 19 : 63, 577, 36, 24);
-    painter.drawImage(45, 144, drawFond(24));
-    painter.drawImage(30, 464 + 29, drawIndicateur(24));
+    painter.drawImage(150, 144, drawFond(24));
+    painter.drawImage(150, 464 + 29, drawIndicateur(24));
     for (int row = 0; row < 20; ++row)
         for (int harness = 1; harness <= 24; ++harness)
             if ((harness - row + 48) % 4 < 2)
-                painter.drawImage(45 + 2 + 16 * (harness - 1), 144 + 3 + 15 * row,
+                painter.drawImage(150 + 2 + 16 * (harness - 1), 144 + 3 + 15 * row,
                                   row == 10 ? drawRedCell() : drawBlackCell());
     for (const PreviewButton& button : previewButtons)
         drawButton(painter, button, french);

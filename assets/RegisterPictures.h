@@ -1,6 +1,7 @@
 #pragma once
 // Fills the program's picture registry with every picture drawn here. The program calls
-// registerPictures once at start-up, before any window is built.
+// registerPictures once at start-up, before any window is built, with its QApplication
+// already made: the letters on the pictures need the application's font database.
 
 #include "platform/PictureRegistry.h"
 
