@@ -1,5 +1,6 @@
 #include "dialogs/Attente.h"
 
+#include "assets/PictureNames.h"
 #include "platform/Outline.h"
 #include "platform/Placing.h"
 
@@ -12,7 +13,8 @@ Attente::Attente(DialogServices& services)
     surface().move(3585, 3825, 8205, 2790);
 
     PicTransparente.surface().setBackColor(RGB(255, 224, 192));
-    PicTransparente.surface().setPicture(services_.pictures.named(QStringLiteral("Attente.PicTransparente")));
+    PicTransparente.surface().setPicture(
+        services_.pictures.named(QString::fromLatin1(pictures::WaitPicture)));
     PicTransparente.move(0, 0, 8205, 2790);
 
     Remarque.move(4350, 1320, 2610, 180);

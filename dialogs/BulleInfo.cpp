@@ -1,11 +1,12 @@
 #include "dialogs/BulleInfo.h"
 
+#include "assets/PictureNames.h"
 #include "platform/Outline.h"
 
 namespace tissage {
 
 namespace {
-const QString BubblePicture = QStringLiteral("BulleInfo.PicTransparente");
+const QString BubblePicture = QString::fromLatin1(pictures::BubblePicture);
 }
 
 BulleInfo::BulleInfo(DialogServices& services, const BubbleLayout& layout)

@@ -1,5 +1,6 @@
 #include "dialogs/FenetreMessage.h"
 
+#include "assets/PictureNames.h"
 #include "dialogs/NoticeRules.h"
 #include "platform/Placing.h"
 #include "skin/ColourTableBackgrounds.h"
@@ -20,8 +21,8 @@ FenetreMessage::FenetreMessage(DialogServices& services)
     surface().setAutoRedraw(true);
     setKeyPreview(true);
 
-    const QImage francais = services_.pictures.named(QStringLiteral("FenetreMessage.ImageMessageFrancais"));
-    const QImage anglais = services_.pictures.named(QStringLiteral("FenetreMessage.ImageMessageAnglais"));
+    const QImage francais = services_.pictures.named(QString::fromLatin1(pictures::FrenchBanner));
+    const QImage anglais = services_.pictures.named(QString::fromLatin1(pictures::EnglishBanner));
     ImageMessage.setPicture(francais);
     ImageMessage.move(1500, 735, 7230, 855);
 
@@ -42,7 +43,7 @@ FenetreMessage::FenetreMessage(DialogServices& services)
 
     // The OK picture, shown from its top-left corner and cut at the box's edges.
     Picture2.surface().setBorderStyle(0);
-    Picture2.surface().setPicture(services_.pictures.named(QStringLiteral("FenetreMessage.Picture2")));
+    Picture2.surface().setPicture(services_.pictures.named(QString::fromLatin1(pictures::OkPicture)));
     Picture2.move(8970, 4995, 615, 585);
     Picture2.MouseDown = [this](int, int, double, double) {
         if (Picture2.Tag() != TagEnfonce) {

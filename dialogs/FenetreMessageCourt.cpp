@@ -1,5 +1,6 @@
 #include "dialogs/FenetreMessageCourt.h"
 
+#include "assets/PictureNames.h"
 #include "dialogs/MessageKinds.h"
 #include "platform/Pictures.h"
 #include "skin/TiledFrame.h"
@@ -20,7 +21,7 @@ FenetreMessageCourt::FenetreMessageCourt(DialogServices& services, EtatMessageCo
     surface().move(0, 0, 8835, 3720);
     surface().setBackColor(NoteColour);
     surface().setAutoRedraw(true);
-    const QImage crayon = services_.pictures.named(QStringLiteral("FenetreMessageCourt.Crayon"));
+    const QImage crayon = services_.pictures.named(QString::fromLatin1(pictures::PencilPointer));
     setMouseIcon(QPixmap::fromImage(crayon), QPoint(0, 0));
     setMousePointer(PointerCustom);
 

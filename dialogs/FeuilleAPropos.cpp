@@ -1,5 +1,6 @@
 #include "dialogs/FeuilleAPropos.h"
 
+#include "assets/PictureNames.h"
 #include "dialogs/AboutScroll.h"
 #include "dialogs/GifPourFenetre.h"
 #include "dialogs/MakerLinks.h"
@@ -60,7 +61,7 @@ FeuilleAPropos::FeuilleAPropos(DialogServices& services)
     Picture1.surface().setBackColor(RGB(128, 128, 128));
     Picture1.move(405, 375, 7770, 4605);
     // The picture lies on the panel, beneath the viewport and the Exit button.
-    Image2.setPicture(services_.pictures.named(QStringLiteral("FeuilleAPropos.Image2")));
+    Image2.setPicture(services_.pictures.named(QString::fromLatin1(pictures::AboutPicture)));
     Image2.move(-240, 255, 8025, 4575);
     Image2.lower();
     Image2.Click = [this] { Unload(); };

@@ -1,0 +1,85 @@
+// The windows with the program's own pictures: a few pixel checks of what a weaver sees.
+#include "DialogFixture.h"
+
+#include "assets/PictureNames.h"
+#include "assets/RegisterPictures.h"
+
+namespace tissage::testing {
+namespace {
+
+struct RealWindows : ::testing::Test {
+    RealWindows() { assets::registerPictures(pictures); }
+    ~RealWindows() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    QImage named(const char* name) const { return pictures.named(QString::fromLatin1(name)); }
+
+    FixedScreen screen{1024, 768};
+    PictureRegistry pictures;
+    FondFenetre peintre;
+    ModuleTissage modele;
+    ProcedureConnexe connexe;
+    ProgramPointer pointeur;
+    RecordingOpener opener;
+    PressedLookState boutonEnfonce;
+    SecondaryWindows windows{DialogEnvironment{screen, pictures, peintre, modele, connexe, pointeur, opener,
+                                               boutonEnfonce, [this] { return named(pictures::MakerLogo); },
+                                               [] { return MainWindowAnchor{}; }}};
+};
+
+int countPixels(const QImage& image, const QRect& area, QRgb colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixel(x, y) == colour ? 1 : 0;
+    return count;
+}
+
+TEST_F(RealWindows, ShapedWindowsFollowTheirPictures) {
+    const QImage wait = named(pictures::WaitPicture);
+    Attente& attente = windows.attente();
+    EXPECT_TRUE(sameArea(attente.mask(), expectedOutline(wait, 547, 186)));
+    EXPECT_FALSE(attente.mask().contains(QPoint(0, 0)));
+    for (int y = 0; y < 186; ++y)
+        ASSERT_FALSE(attente.mask().contains(QPoint(546, y))) << y;
+
+    const QImage bubble = named(pictures::BubblePicture);
+    BulleInfo& bulle = windows.BulleInfoHautDroit();
+    EXPECT_TRUE(sameArea(bulle.mask(), expectedOutline(bubble, 152, 102)));
+    EXPECT_TRUE(bulle.mask().contains(QPoint(76, 51)));
+    EXPECT_FALSE(bulle.mask().contains(QPoint(151, 50))); // the outline pixels of the last column
+
+    windows.FeuilleRemarque().EnteteRemarque.setCaption("Enregistrer le projet");
+    const QRegion sheet = windows.FeuilleRemarque().mask() & QRegion(0, 0, 541, 103);
+    EXPECT_TRUE(sameArea(sheet, QRegion(0, 1, 541, 102)));
+}
+
+TEST_F(RealWindows, WhatTheWeaverSees) {
+    connexe.EtatOperation = 1;
+    signalerErreur(connexe, windows.erreurs, Vrai, "Erreur numéro: 8002; Description: port");
+    const QImage note = windows.FenetreMessageCourt().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The red cross at its place (885, 720 twips) and black text on line 2.
+    const QImage cross = pictures.resource(278).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(note.pixel(59 + 16, 48 + 16), cross.pixel(16, 16));
+    EXPECT_GT(countPixels(note, QRect(55, 106, 300, 15), qRgb(0, 0, 0)), 50);
+
+    windows.remarque.LignesRemarque[1] = "12-14-2026";
+    windows.remarque.NombreLignesRemarque = 1;
+    windows.FeuilleRemarque().EnteteRemarque.setCaption("Enregistrer le projet");
+    const QImage sheet = windows.FeuilleRemarque().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(sheet.pixel(200, 0), Gold);
+    EXPECT_GT(countPixels(sheet, QRect(55, 1, 430, 24), qRgb(255, 255, 255)), 100); // the heading
+    EXPECT_GT(countPixels(sheet, QRect(16, 37, 200, 16), qRgb(255, 255, 255)), 30); // line 1
+
+    FeuilleAPropos& about = windows.FeuilleAPropos();
+    const QImage box = about.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = named(pictures::AboutPicture).convertToFormat(QImage::Format_RGB32);
+    // The picture from the panel's top-left corner (400, 400 twips), under the viewport and button.
+    EXPECT_EQ(box.pixel(27 + 10, 27 + 10), picture.pixel(10, 10));
+    // The Exit button's caption, black on its grey face.
+    const QRect button(27 + 417, 27 + 257, 74, 25);
+    EXPECT_GT(countPixels(box, button, qRgb(0, 0, 0)), 20);
+    EXPECT_GT(countPixels(box, button, qRgb(255, 255, 255)), 20);
+}
+
+} // namespace
+} // namespace tissage::testing
