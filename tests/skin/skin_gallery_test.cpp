@@ -1,9 +1,9 @@
 // Renders every painter on the targets it paints in the program, at their real sizes, into
 // PNG files for review by eye: TISSAGE_SKIN_GALLERY_DIR, or skin-gallery/ in the build
-// folder. The tile and corner pictures are stand-ins drawn here: plain greys with a rim, so
-// the layout of the frame shows.
+// folder, with the program's own pictures.
 
 #include "SkinTestSupport.h"
+#include "assets/RegisterPictures.h"
 #include "skin/BevelPanels.h"
 #include "skin/ButtonFaces.h"
 #include "skin/Captions.h"
@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace tissage {
 namespace {
@@ -26,46 +27,16 @@ QString galleryDir() {
                                      : QString::fromLocal8Bit(fromEnvironment);
 }
 
-// A stand-in tile: a face grey with a darker rim on its outer sides.
-QImage standIn(int width, int height, int face, bool rimTop, bool rimBottom, bool rimLeft, bool rimRight) {
-    QImage picture = test::solid(width, height, test::grey(face));
-    QPainter painter(&picture);
-    const QColor rim = QColor(60, 60, 60);
-    if (rimTop)
-        painter.fillRect(0, 6, width, 2, rim);
-    if (rimBottom)
-        painter.fillRect(0, height - 8, width, 2, rim);
-    if (rimLeft)
-        painter.fillRect(6, 0, 2, height, rim);
-    if (rimRight)
-        painter.fillRect(width - 8, 0, 2, height, rim);
-    return picture;
-}
-
-PictureRegistry standInPictures() {
-    PictureRegistry r;
-    r.addResource(tile::TopLeft, standIn(30, 30, 189, true, false, true, false));
-    r.addResource(tile::Top, standIn(30, 30, 189, true, false, false, false));
-    r.addResource(tile::TopRight, standIn(30, 30, 189, true, false, false, true));
-    r.addResource(tile::Left, standIn(30, 30, 189, false, false, true, false));
-    r.addResource(tile::Face, standIn(30, 30, 189, false, false, false, false));
-    r.addResource(tile::Right, standIn(30, 30, 189, false, false, false, true));
-    r.addResource(tile::BottomLeft, standIn(100, 100, 140, false, true, true, false));
-    r.addResource(tile::Bottom, standIn(100, 100, 140, false, true, false, false));
-    r.addResource(tile::BottomRight, standIn(100, 100, 140, false, true, false, true));
-    r.addResource(tile::PageLeft, standIn(135, 179, 250, true, true, true, false));
-    r.addResource(tile::PageMiddle, standIn(100, 179, 250, true, true, false, false));
-    r.addResource(tile::PageRight, standIn(148, 179, 250, true, true, false, true));
-    r.addNamed(remarkcorner::Top, test::solid(2, 29, RGB(0, 0, 0)));
-    r.addNamed(remarkcorner::BottomLeft, test::solid(8, 17, RGB(0, 0, 0)));
-    r.addNamed(remarkcorner::BottomRight, test::solid(8, 17, RGB(0, 0, 0)));
-    return r;
+PictureRegistry programPictures() {
+    PictureRegistry registry;
+    assets::registerPictures(registry);
+    return registry;
 }
 
 class SkinGallery : public ::testing::Test {
 protected:
     FondFenetre etat;
-    PictureRegistry pictures = standInPictures();
+    PictureRegistry pictures = programPictures();
     QDir dir{galleryDir()};
 
     void SetUp() override { ASSERT_TRUE(dir.mkpath(QStringLiteral("."))); }
