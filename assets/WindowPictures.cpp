@@ -115,6 +115,11 @@ QImage drawMainBackdrop() {
                      vertical(0, 40, QColor(214, 214, 218), QColor(170, 170, 176)));
     painter.fillRect(QRectF(6, 40, outline.width() - 12, 1), QColor(120, 120, 126));
     painter.fillRect(QRectF(6, 41, outline.width() - 12, 1), QColor(236, 236, 236));
+    // The program's name engraved in the band, between the move bar and the information button.
+    const QPainterPath title =
+        centredTextPath(QStringLiteral("Harlund"), Typeface::SerifBoldItalic, 26, 410, 29);
+    painter.fillPath(title.translated(0, 1), QColor(240, 240, 244));
+    painter.fillPath(title, QColor(96, 96, 104));
 
     // The status line's groove along the bottom.
     QPainterPath groove;
