@@ -28,9 +28,9 @@ std::string withSeparator(std::string folder) {
 
 } // namespace
 
-CommandButtonSkin::CommandButtonSkin(ModuleTissage &tissage, ProcedureConnexe &connexe, FondFenetre &fond,
-                                     MainWindowState &etat, MainWindowControls &controls,
-                                     FenetreErreur &fenetreErreur)
+CommandButtonSkin::CommandButtonSkin(ModuleTissage& tissage, ProcedureConnexe& connexe, FondFenetre& fond,
+                                     MainWindowState& etat, MainWindowControls& controls,
+                                     FenetreErreur& fenetreErreur)
     : applicationFolder([] { return QCoreApplication::applicationDirPath().toStdString(); }),
       tissage_(tissage), connexe_(connexe), fond_(fond), etat_(etat), controls_(controls),
       fenetreErreur_(fenetreErreur) {}
@@ -61,8 +61,8 @@ void CommandButtonSkin::InitialiserBoutons() {
 }
 
 void CommandButtonSkin::construireBouton(int index) {
-    const ButtonLook &look = buttonLook(index);
-    Surface &bouton = controls_.bouton(index);
+    const ButtonLook& look = buttonLook(index);
+    Surface& bouton = controls_.bouton(index);
     bouton.setBackColor(faceColour(look.face));
     if (look.face == ButtonFace::Dark)
         DessinerBoutonFonce(fond_, bouton, 0, 0);
@@ -92,12 +92,12 @@ void CommandButtonSkin::paintCaption(int index) {
                       CouleurRefletBouton);
 }
 
-void CommandButtonSkin::paintIcon(int index, const char *file, int x, int y) {
+void CommandButtonSkin::paintIcon(int index, const char* file, int x, int y) {
     const std::string path = connexe_.CheminApplication + DossierDessinsBoutons + "/" + file;
     QImage picture;
     try {
         picture = LoadPicture(QString::fromStdString(path));
-    } catch (const PlatformError &error) {
+    } catch (const PlatformError& error) {
         // The button keeps its face, lamp and caption without the icon.
         noteFailure(QString::fromStdString(error.what()) + QStringLiteral(" (") +
                         QString::fromStdString(path) + QStringLiteral(")"),
@@ -120,7 +120,7 @@ void CommandButtonSkin::DessinerIconesSens() {
 void CommandButtonSkin::DessinerVoyantBouton(int index, bool allume) {
     if (index < 0 || index >= NombreBoutons)
         return;
-    Surface &bouton = controls_.bouton(index);
+    Surface& bouton = controls_.bouton(index);
     const Colour colour = allume ? CouleurVoyantAllume : CouleurVoyantEteint;
     switch (lampPainterForHeight(bouton.Height())) {
     case LampPainter::Lifted:
@@ -155,7 +155,7 @@ void CommandButtonSkin::EteindreVoyantDepart() {
     setLamp(9, Vrai);
 }
 
-void CommandButtonSkin::noteFailure(const QString &description, int number) {
+void CommandButtonSkin::noteFailure(const QString& description, int number) {
     if (!pendingFailure_)
         pendingFailure_ = texteErreurNumero(number, description.toStdString());
     if (buildDepth_ == 0)

@@ -23,11 +23,11 @@
 namespace tissage {
 
 class CommandButtonSkin {
-  public:
-    CommandButtonSkin(ModuleTissage &tissage, ProcedureConnexe &connexe, FondFenetre &fond,
-                      MainWindowState &etat, MainWindowControls &controls, FenetreErreur &fenetreErreur);
-    CommandButtonSkin(const CommandButtonSkin &) = delete;
-    CommandButtonSkin &operator=(const CommandButtonSkin &) = delete;
+public:
+    CommandButtonSkin(ModuleTissage& tissage, ProcedureConnexe& connexe, FondFenetre& fond,
+                      MainWindowState& etat, MainWindowControls& controls, FenetreErreur& fenetreErreur);
+    CommandButtonSkin(const CommandButtonSkin&) = delete;
+    CommandButtonSkin& operator=(const CommandButtonSkin&) = delete;
 
     // The application folder, asked again before each use (the executable's folder by
     // default); a separator is appended when it lacks one.
@@ -52,19 +52,19 @@ class CommandButtonSkin {
     // build and by the diagnostics panel for its buttons.
     void construireBouton(int index);
 
-  private:
+private:
     void paintCaption(int index);
-    void paintIcon(int index, const char *file, int x, int y);
+    void paintIcon(int index, const char* file, int x, int y);
     void setLamp(int index, std::int16_t etat);
-    void noteFailure(const QString &description, int number);
+    void noteFailure(const QString& description, int number);
     void reportFailures();
 
-    ModuleTissage &tissage_;
-    ProcedureConnexe &connexe_;
-    FondFenetre &fond_;
-    MainWindowState &etat_;
-    MainWindowControls &controls_;
-    FenetreErreur &fenetreErreur_;
+    ModuleTissage& tissage_;
+    ProcedureConnexe& connexe_;
+    FondFenetre& fond_;
+    MainWindowState& etat_;
+    MainWindowControls& controls_;
+    FenetreErreur& fenetreErreur_;
 
     // Picture failures held back until the running build ends; outside a build each is
     // reported at once.

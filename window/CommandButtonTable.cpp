@@ -38,14 +38,14 @@ constexpr std::array<ButtonLook, NombreBoutons> Looks{{
 
 } // namespace
 
-const ButtonLook &buttonLook(int index) {
+const ButtonLook& buttonLook(int index) {
     static const ButtonLook none{};
     if (index < 0 || index >= NombreBoutons)
         return none;
     return Looks[static_cast<std::size_t>(index)];
 }
 
-bool startLampOn(StartLamp lamp, const ModuleTissage &tissage) {
+bool startLampOn(StartLamp lamp, const ModuleTissage& tissage) {
     switch (lamp) {
     case StartLamp::WhenMode1:
         return tissage.ModeTissage == 1;
@@ -62,7 +62,7 @@ bool startLampOn(StartLamp lamp, const ModuleTissage &tissage) {
 }
 
 ButtonCaption buttonCaption(int index, std::int16_t langueFrancaise) {
-    const ButtonLook &look = buttonLook(index);
+    const ButtonLook& look = buttonLook(index);
     const bool french = langueFrancaise == Vrai;
     ButtonCaption caption;
     caption.line1 = french ? look.french1 : look.english1;

@@ -30,10 +30,10 @@ struct ButtonLook {
     ButtonFace face = ButtonFace::Light;
     StartLamp lamp = StartLamp::Off;
     // Caption lines; an empty first line means no caption at all (buttons 11 and 12).
-    const char *french1 = "";
-    const char *french2 = "";
-    const char *english1 = "";
-    const char *english2 = "";
+    const char* french1 = "";
+    const char* french2 = "";
+    const char* english1 = "";
+    const char* english2 = "";
     std::int16_t offsetFrench = 0; // DecalageTexteX
     std::int16_t offsetEnglish = 0;
     bool twoLines = false;
@@ -41,13 +41,13 @@ struct ButtonLook {
     std::int16_t offset2English = 0;
     // Icon file under the application folder, and its top-left corner in twips; buttons 6
     // and 7 take theirs from the weaving direction (directionIcon).
-    const char *icon = "";
+    const char* icon = "";
     int iconX = 0;
     int iconY = 0;
 };
 
 // Index 0 to 21.
-const ButtonLook &buttonLook(int index);
+const ButtonLook& buttonLook(int index);
 
 // The order in which the build paints buttons 0 to 17.
 constexpr std::array<int, 18> OrdreConstructionBoutons{0, 1, 2,  3,  4,  5,  17, 6,  7,
@@ -58,7 +58,7 @@ constexpr std::array<int, 4> BoutonsDiagnostic{18, 19, 20, 21};
 // Button 0 takes its icon before its caption; every other button the caption first.
 constexpr bool iconBeforeCaption(int index) { return index == 0; }
 
-bool startLampOn(StartLamp lamp, const ModuleTissage &tissage);
+bool startLampOn(StartLamp lamp, const ModuleTissage& tissage);
 
 struct ButtonCaption {
     std::string line1;
@@ -70,7 +70,7 @@ struct ButtonCaption {
 ButtonCaption buttonCaption(int index, std::int16_t langueFrancaise);
 
 struct IconPlacement {
-    const char *file = "";
+    const char* file = "";
     int x = 0;
     int y = 0;
 };
@@ -79,7 +79,7 @@ struct IconPlacement {
 IconPlacement directionIcon(int index, std::int16_t sensInverse);
 
 // The folder the icon files stand in, under the application folder.
-constexpr const char *DossierDessinsBoutons = "Dessins Boutons";
+constexpr const char* DossierDessinsBoutons = "Dessins Boutons";
 
 enum class LampPainter { AtRest, Lifted, None };
 // By the button's height rounded half to even: 435 at rest, 515 lifted, nothing else.

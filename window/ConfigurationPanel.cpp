@@ -5,25 +5,27 @@
 #include "window/ConfigurationTable.h"
 #include "window/DisplayAreaLayout.h"
 
+#include <QLineEdit>
+
 namespace tissage {
 
 namespace {
 
 constexpr Colour GrisPanneau = RGB(192, 192, 192);
 
-QString text(const std::string &s) { return QString::fromStdString(s); }
+QString text(const std::string& s) { return QString::fromStdString(s); }
 
-TwipsBox boxOf(const Placement &p) {
+TwipsBox boxOf(const Placement& p) {
     return {static_cast<float>(p.Left()), static_cast<float>(p.Top()), static_cast<float>(p.Width()),
             static_cast<float>(p.Height())};
 }
 
 } // namespace
 
-ConfigurationPanel::ConfigurationPanel(ModuleTissage &tissage, ProcedureConnexe &connexe, FondFenetre &fond,
-                                       MainWindowControls &controls, const PictureRegistry &pictures,
-                                       LiftPlanDisplay &display, CommandButtonSkin &boutons,
-                                       WeavingEngine &engine)
+ConfigurationPanel::ConfigurationPanel(ModuleTissage& tissage, ProcedureConnexe& connexe, FondFenetre& fond,
+                                       MainWindowControls& controls, const PictureRegistry& pictures,
+                                       LiftPlanDisplay& display, CommandButtonSkin& boutons,
+                                       WeavingEngine& engine)
     : tissage_(tissage), connexe_(connexe), fond_(fond), controls_(controls), pictures_(pictures),
       display_(display), boutons_(boutons), engine_(engine) {
     for (int i = 1; i <= NombreListesConfiguration; ++i)
@@ -40,21 +42,24 @@ void ConfigurationPanel::AfficherConfiguration() {
     for (int i = 1; i <= NombreListesConfiguration; ++i)
         fillList(i);
     const QString title = text(configurationTitle(langue));
-    Surface &panel = controls_.FenetreConfiguration->surface();
+    Surface& panel = controls_.FenetreConfiguration->surface();
     DessinerCadreDouble(fond_, panel, 200, title, GrisPanneau);
     EcrireTitreOmbre(panel, title, RGB(255, 0, 0), RGB(255, 255, 255));
     engine_.ConstruireToilesAB();
 }
 
 void ConfigurationPanel::fillList(int list) {
-    ComboBox &combo = *controls_.ComConfiguration[static_cast<std::size_t>(list)];
+    ComboBox& combo = *controls_.ComConfiguration[static_cast<std::size_t>(list)];
     combo.Clear();
-    for (const std::string &item : configurationItems(list, tissage_.LangueFrancaise, tissage_))
+    for (const std::string& item : configurationItems(list, tissage_.LangueFrancaise, tissage_))
         combo.AddItem(text(item));
     // A list whose settings have no text shows none: never the typed text of before,
     // nor a first item chosen by itself.
     const auto shown = configurationShownText(list, tissage_.LangueFrancaise, tissage_, connexe_);
     combo.setText(shown ? text(*shown) : QString());
+    // The start of the text in view, as a list shows a choice, not the typing cursor's end.
+    if (QLineEdit* edit = combo.lineEdit())
+        edit->setCursorPosition(0);
 }
 
 void ConfigurationPanel::AppliquerConfiguration() {

@@ -20,12 +20,12 @@
 namespace tissage {
 
 class ConfigurationPanel {
-  public:
-    ConfigurationPanel(ModuleTissage &tissage, ProcedureConnexe &connexe, FondFenetre &fond,
-                       MainWindowControls &controls, const PictureRegistry &pictures,
-                       LiftPlanDisplay &display, CommandButtonSkin &boutons, WeavingEngine &engine);
-    ConfigurationPanel(const ConfigurationPanel &) = delete;
-    ConfigurationPanel &operator=(const ConfigurationPanel &) = delete;
+public:
+    ConfigurationPanel(ModuleTissage& tissage, ProcedureConnexe& connexe, FondFenetre& fond,
+                       MainWindowControls& controls, const PictureRegistry& pictures,
+                       LiftPlanDisplay& display, CommandButtonSkin& boutons, WeavingEngine& engine);
+    ConfigurationPanel(const ConfigurationPanel&) = delete;
+    ConfigurationPanel& operator=(const ConfigurationPanel&) = delete;
 
     // Lays the diagnostics panel out for 16 or 24 harnesses; the main window wires it.
     std::function<void()> AdapterPanneauDiagnostic;
@@ -37,18 +37,18 @@ class ConfigurationPanel {
     // A choice in list `index`; the starting-tabby list (8) takes effect at once.
     void ComConfiguration_Click(int index);
 
-  private:
+private:
     void fillList(int list);
     void layOutDisplayArea();
 
-    ModuleTissage &tissage_;
-    ProcedureConnexe &connexe_;
-    FondFenetre &fond_;
-    MainWindowControls &controls_;
-    const PictureRegistry &pictures_;
-    LiftPlanDisplay &display_;
-    CommandButtonSkin &boutons_;
-    WeavingEngine &engine_;
+    ModuleTissage& tissage_;
+    ProcedureConnexe& connexe_;
+    FondFenetre& fond_;
+    MainWindowControls& controls_;
+    const PictureRegistry& pictures_;
+    LiftPlanDisplay& display_;
+    CommandButtonSkin& boutons_;
+    WeavingEngine& engine_;
 };
 
 } // namespace tissage

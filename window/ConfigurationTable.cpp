@@ -9,8 +9,8 @@ namespace tissage {
 namespace {
 
 struct Bilingual {
-    const char *french;
-    const char *english;
+    const char* french;
+    const char* english;
 };
 
 constexpr std::array<Bilingual, NombreListesConfiguration + 1> Labels{{
@@ -25,7 +25,7 @@ constexpr std::array<Bilingual, NombreListesConfiguration + 1> Labels{{
     {"Départ Toile:", "Starting Tabby:"},
 }};
 
-constexpr std::array<const char *, 4> Ports{"COM 1", "COM 2", "COM 3", "COM 4"};
+constexpr std::array<const char*, 4> Ports{"COM 1", "COM 2", "COM 3", "COM 4"};
 constexpr std::array<Bilingual, 2> Scrolling{{{"Haut", "Up"}, {"Bas", "Down"}}};
 constexpr std::array<Bilingual, 3> Modes{
     {{"Patron", "Pattern"}, {"Toile", "Tabby"}, {"Patron et Toile", "Pattern and Tabby"}}};
@@ -34,14 +34,14 @@ constexpr std::array<Bilingual, 2> Tabbies{{{"Liaison A", "Tabby A"}, {"Liaison 
 
 bool isFrench(std::int16_t langueFrancaise) { return langueFrancaise == Vrai; }
 
-const char *pick(const Bilingual &text, std::int16_t langueFrancaise) {
+const char* pick(const Bilingual& text, std::int16_t langueFrancaise) {
     return isFrench(langueFrancaise) ? text.french : text.english;
 }
 
 template <std::size_t N>
-std::vector<std::string> both(const std::array<Bilingual, N> &items, std::int16_t langueFrancaise) {
+std::vector<std::string> both(const std::array<Bilingual, N>& items, std::int16_t langueFrancaise) {
     std::vector<std::string> texts;
-    for (const auto &item : items)
+    for (const auto& item : items)
         texts.emplace_back(pick(item, langueFrancaise));
     return texts;
 }
@@ -66,7 +66,7 @@ std::string configurationTitle(std::int16_t langueFrancaise) {
 }
 
 std::vector<std::string> configurationItems(int list, std::int16_t langueFrancaise,
-                                            const ModuleTissage &tissage) {
+                                            const ModuleTissage& tissage) {
     switch (list) {
     case 1:
         return {Ports.begin(), Ports.end()};
@@ -94,8 +94,8 @@ std::vector<std::string> configurationItems(int list, std::int16_t langueFrancai
 }
 
 std::optional<std::string> configurationShownText(int list, std::int16_t langueFrancaise,
-                                                  const ModuleTissage &tissage,
-                                                  const ProcedureConnexe &connexe) {
+                                                  const ModuleTissage& tissage,
+                                                  const ProcedureConnexe& connexe) {
     switch (list) {
     case 1:
         if (connexe.NumeroPortCom >= 1 && connexe.NumeroPortCom <= 4)
@@ -135,8 +135,8 @@ std::optional<std::string> configurationShownText(int list, std::int16_t langueF
     }
 }
 
-void readBackConfigurationList(int list, std::string_view text, ModuleTissage &tissage,
-                               ProcedureConnexe &connexe) {
+void readBackConfigurationList(int list, std::string_view text, ModuleTissage& tissage,
+                               ProcedureConnexe& connexe) {
     const std::string_view item = trimBlanks(text);
     switch (list) {
     case 1:

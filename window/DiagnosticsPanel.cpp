@@ -12,11 +12,11 @@ namespace {
 constexpr Colour GrisPanneau = RGB(192, 192, 192);
 }
 
-DiagnosticsPanel::DiagnosticsPanel(ModuleTissage &tissage, FondFenetre &fond, MainWindowControls &controls,
-                                   const PictureRegistry &pictures, CommandButtonSkin &boutons)
+DiagnosticsPanel::DiagnosticsPanel(ModuleTissage& tissage, FondFenetre& fond, MainWindowControls& controls,
+                                   const PictureRegistry& pictures, CommandButtonSkin& boutons)
     : tissage_(tissage), fond_(fond), controls_(controls), pictures_(pictures), boutons_(boutons) {}
 
-void DiagnosticsPanel::connectSolenoidBoxes(LoomDiagnostics &diagnostics) {
+void DiagnosticsPanel::connectSolenoidBoxes(LoomDiagnostics& diagnostics) {
     for (int i = 1; i <= NombreCasesSelenoides; ++i)
         controls_.CheckSelenoide[static_cast<std::size_t>(i)]->Click = [&diagnostics, i] {
             diagnostics.CheckSelenoide_Click(static_cast<std::int16_t>(i));
@@ -26,7 +26,7 @@ void DiagnosticsPanel::connectSolenoidBoxes(LoomDiagnostics &diagnostics) {
 void DiagnosticsPanel::PreparerPanneauDiagnostic() {
     for (int index : BoutonsDiagnostic)
         boutons_.construireBouton(index);
-    Surface &panel = controls_.PicVarnel->surface();
+    Surface& panel = controls_.PicVarnel->surface();
     DessinerCadreDouble(fond_, panel, 200, QString(), GrisPanneau);
     const QString title = QString::fromStdString(diagnosticsTitle(tissage_.LangueFrancaise));
     controls_.LblNomTest->setCaption(QString::fromStdString(selfTestLabel(tissage_.LangueFrancaise)));

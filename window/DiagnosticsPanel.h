@@ -14,14 +14,14 @@
 namespace tissage {
 
 class DiagnosticsPanel : public DiagnosticsHost {
-  public:
-    DiagnosticsPanel(ModuleTissage &tissage, FondFenetre &fond, MainWindowControls &controls,
-                     const PictureRegistry &pictures, CommandButtonSkin &boutons);
-    DiagnosticsPanel(const DiagnosticsPanel &) = delete;
-    DiagnosticsPanel &operator=(const DiagnosticsPanel &) = delete;
+public:
+    DiagnosticsPanel(ModuleTissage& tissage, FondFenetre& fond, MainWindowControls& controls,
+                     const PictureRegistry& pictures, CommandButtonSkin& boutons);
+    DiagnosticsPanel(const DiagnosticsPanel&) = delete;
+    DiagnosticsPanel& operator=(const DiagnosticsPanel&) = delete;
 
     // Every change of a box, by a click or by the program, runs the solenoid send.
-    void connectSolenoidBoxes(LoomDiagnostics &diagnostics);
+    void connectSolenoidBoxes(LoomDiagnostics& diagnostics);
 
     void PreparerPanneauDiagnostic();
     void AdapterPanneauDiagnostic();
@@ -29,12 +29,12 @@ class DiagnosticsPanel : public DiagnosticsHost {
     bool isSolenoidBoxTicked(int box) const override;
     void DessinerVoyantBouton(int index, bool allume) override;
 
-  private:
-    ModuleTissage &tissage_;
-    FondFenetre &fond_;
-    MainWindowControls &controls_;
-    const PictureRegistry &pictures_;
-    CommandButtonSkin &boutons_;
+private:
+    ModuleTissage& tissage_;
+    FondFenetre& fond_;
+    MainWindowControls& controls_;
+    const PictureRegistry& pictures_;
+    CommandButtonSkin& boutons_;
 };
 
 } // namespace tissage

@@ -20,7 +20,7 @@ constexpr bool solenoidBoxShown(int box, int nombreLames) { return box <= 16 || 
 
 struct SolenoidPanelShape {
     int width = 0;     // PicPourControle2
-    const char *strip; // the picture-holder name for Indicateur24
+    const char* strip; // the picture-holder name for Indicateur24
 };
 // 16 and 24 harnesses only; nothing changes for any other count.
 std::optional<SolenoidPanelShape> solenoidPanelShape(int nombreLames);

@@ -17,7 +17,7 @@ std::optional<HarnessPictures> harnessPictures(int nombreLames) {
     }
 }
 
-DisplayAreaPlaces layoutDisplayArea(const DisplayAreaInputs &in) {
+DisplayAreaPlaces layoutDisplayArea(const DisplayAreaInputs& in) {
     DisplayAreaPlaces out;
     out.controlPanelWidth = in.stripWidth + 300.0f;
     // Centred over the backdrop the way the placement procedure does it: the backdrop's

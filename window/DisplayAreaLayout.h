@@ -55,6 +55,6 @@ struct DisplayAreaPlaces {
 // labels 50 right of it with its height; the indicator panel 150 left of it and 300
 // wider than the strip; the path label just above it; the pick count after the date
 // label on the date label's old line, and the date label on the path label's line.
-DisplayAreaPlaces layoutDisplayArea(const DisplayAreaInputs &in);
+DisplayAreaPlaces layoutDisplayArea(const DisplayAreaInputs& in);
 
 } // namespace tissage

@@ -45,7 +45,7 @@ CellPicture cellPicture(int row, int harness);
 struct CellPlace {
     int left = 0;
     int top = 0;
-    bool operator==(const CellPlace &) const = default;
+    bool operator==(const CellPlace&) const = default;
 };
 constexpr CellPlace cellPlace(int row, int harness) {
     return {30 + 240 * (harness - 1), 45 + 225 * (row - 1)};

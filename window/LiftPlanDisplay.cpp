@@ -18,44 +18,44 @@ namespace {
 // a dropped character never shows, a "," shows as ".". Enter and the editing keys are
 // left to the key-down handler and the field.
 class TypedCharacterFilter : public QObject {
-  public:
-    TypedCharacterFilter(QObject *parent, LiftPlanDisplay &display) : QObject(parent), display_(display) {}
+public:
+    TypedCharacterFilter(QObject* parent, LiftPlanDisplay& display) : QObject(parent), display_(display) {}
 
-  protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress)
             return false;
-        auto *key = static_cast<QKeyEvent *>(event);
+        auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || text.size() != 1 ||
             (!text[0].isPrint() && text[0] != QChar(8)))
             return false;
         int code = text[0].unicode();
         const int typed = code;
-        auto *field = static_cast<QWidget *>(watched);
+        auto* field = static_cast<QWidget*>(watched);
         runHandler(field, [&] { display_.TxtDuite_KeyPress(code); });
         if (code == typed)
             return false;
         if (code != 0)
-            static_cast<TextBox *>(field)->insert(QString(QChar(code)));
+            static_cast<TextBox*>(field)->insert(QString(QChar(code)));
         return true;
     }
 
-  private:
-    LiftPlanDisplay &display_;
+private:
+    LiftPlanDisplay& display_;
 };
 
 } // namespace
 
-LiftPlanDisplay::LiftPlanDisplay(ModuleTissage &tissage, FondFenetre &fond, MainWindowState &etat,
-                                 MainWindowControls &controls, CommandButtonSkin &boutons)
+LiftPlanDisplay::LiftPlanDisplay(ModuleTissage& tissage, FondFenetre& fond, MainWindowState& etat,
+                                 MainWindowControls& controls, CommandButtonSkin& boutons)
     : tissage_(tissage), fond_(fond), etat_(etat), controls_(controls), boutons_(boutons) {
-    for (auto &row : pictures_)
+    for (auto& row : pictures_)
         row.fill(CellPicture::Blank);
     field_ = controls_.TxtDuite;
     keyFilter_ = new TypedCharacterFilter(field_, *this);
     field_->installEventFilter(keyFilter_);
-    field_->KeyDown = [this](int &keyCode, int shift) { TxtDuite_KeyDown(keyCode, shift); };
+    field_->KeyDown = [this](int& keyCode, int shift) { TxtDuite_KeyDown(keyCode, shift); };
 }
 
 LiftPlanDisplay::~LiftPlanDisplay() {
@@ -89,7 +89,7 @@ void LiftPlanDisplay::redraw(int centre, DisplayLayout layout) {
         // A pick outside the list is a blank row: the model is never read at a stray index.
         if (!pick || *pick > MaxDuites)
             continue;
-        const auto &lift = tissage_.PlanDeLevee[static_cast<std::size_t>(*pick)];
+        const auto& lift = tissage_.PlanDeLevee[static_cast<std::size_t>(*pick)];
         for (int h = 1; h <= harnesses; ++h)
             shown_[row][h] = cellShown(lift[static_cast<std::size_t>(h)], h, tissage_.NombreLames,
                                        tissage_.NombreLamesAffichees);
@@ -118,7 +118,7 @@ void LiftPlanDisplay::EffacerBitsEnvoyes() { sentBits_.fill(false); }
 
 void LiftPlanDisplay::hideEverything() {
     sentBits_.fill(false);
-    for (auto &row : shown_)
+    for (auto& row : shown_)
         row.fill(false);
 }
 
@@ -147,7 +147,7 @@ void LiftPlanDisplay::ReinitialiserGrille() {
     }
 }
 
-const QImage &LiftPlanDisplay::pictureOf(CellPicture picture) const {
+const QImage& LiftPlanDisplay::pictureOf(CellPicture picture) const {
     switch (picture) {
     case CellPicture::Black:
         return controls_.PicNoir->Picture();
@@ -160,7 +160,7 @@ const QImage &LiftPlanDisplay::pictureOf(CellPicture picture) const {
 }
 
 void LiftPlanDisplay::composeCells() {
-    Surface &grid = controls_.PicPourTissage->surface();
+    Surface& grid = controls_.PicPourTissage->surface();
     grid.Cls(); // the grid picture alone again
     for (int row = 1; row <= RangsAffiches; ++row)
         for (int h = 1; h <= CellulesParRang; ++h)
@@ -191,7 +191,7 @@ void LiftPlanDisplay::ouvrirEntreeDuite() {
                          RGB(192, 192, 192));
     controls_.TxtDuite->setText(QString::fromStdString(withLeadingBlank(tissage_.DuiteCourante)));
     controls_.FondEntreDuite->show();
-    PictureBox *bouton8 = controls_.BoutonProgramme[8];
+    PictureBox* bouton8 = controls_.BoutonProgramme[8];
     controls_.FondEntreDuite->setTop(bouton8->Top() + bouton8->Height() + 120);
     controls_.FondEntreDuite->setLeft(bouton8->Left());
     etat_.EtatVoyant = Vrai;
@@ -199,7 +199,7 @@ void LiftPlanDisplay::ouvrirEntreeDuite() {
     controls_.TxtDuite->setFocus();
 }
 
-void LiftPlanDisplay::TxtDuite_KeyPress(int &keyAscii) { FiltrerToucheNumerique(keyAscii); }
+void LiftPlanDisplay::TxtDuite_KeyPress(int& keyAscii) { FiltrerToucheNumerique(keyAscii); }
 
 void LiftPlanDisplay::TxtDuite_KeyDown(int keyCode, int) {
     if (keyCode != 13)

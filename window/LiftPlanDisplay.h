@@ -19,12 +19,12 @@
 namespace tissage {
 
 class LiftPlanDisplay {
-  public:
-    LiftPlanDisplay(ModuleTissage &tissage, FondFenetre &fond, MainWindowState &etat,
-                    MainWindowControls &controls, CommandButtonSkin &boutons);
+public:
+    LiftPlanDisplay(ModuleTissage& tissage, FondFenetre& fond, MainWindowState& etat,
+                    MainWindowControls& controls, CommandButtonSkin& boutons);
     ~LiftPlanDisplay();
-    LiftPlanDisplay(const LiftPlanDisplay &) = delete;
-    LiftPlanDisplay &operator=(const LiftPlanDisplay &) = delete;
+    LiftPlanDisplay(const LiftPlanDisplay&) = delete;
+    LiftPlanDisplay& operator=(const LiftPlanDisplay&) = delete;
 
     // Sends the current pick to the loom (EnvoyerDuiteAuMetier of the link); the main
     // window wires it. A redraw calls it first while weaving runs.
@@ -43,24 +43,24 @@ class LiftPlanDisplay {
     // The starting-pick entry: command 8 opens it; the key handlers filter what is typed
     // and accept a pick with Enter.
     void ouvrirEntreeDuite();
-    void TxtDuite_KeyPress(int &keyAscii);
+    void TxtDuite_KeyPress(int& keyAscii);
     void TxtDuite_KeyDown(int keyCode, int shift);
 
     bool isCellShown(int row, int harness) const;
     CellPicture cellPictureOf(int row, int harness) const;
     bool isSentBitShown(int bit) const;
 
-  private:
+private:
     void redraw(int centre, DisplayLayout layout);
     void hideEverything();
     void composeCells();
-    const QImage &pictureOf(CellPicture picture) const;
+    const QImage& pictureOf(CellPicture picture) const;
 
-    ModuleTissage &tissage_;
-    FondFenetre &fond_;
-    MainWindowState &etat_;
-    MainWindowControls &controls_;
-    CommandButtonSkin &boutons_;
+    ModuleTissage& tissage_;
+    FondFenetre& fond_;
+    MainWindowState& etat_;
+    MainWindowControls& controls_;
+    CommandButtonSkin& boutons_;
 
     std::array<std::array<bool, CellulesParRang + 1>, RangsAffiches + 1> shown_{};
     std::array<std::array<CellPicture, CellulesParRang + 1>, RangsAffiches + 1> pictures_{};

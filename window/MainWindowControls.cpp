@@ -1,5 +1,7 @@
 #include "window/MainWindowControls.h"
 
+#include "assets/PictureNames.h"
+
 #include "window/CommandButtonTable.h"
 #include "window/DiagnosticsPanelLayout.h"
 #include "window/DisplayRows.h"
@@ -8,19 +10,20 @@ namespace tissage {
 
 namespace {
 
-// Names under which the picture holder keeps the window's design pictures.
-constexpr char PictureBackdrop[] = "FenetreTissagePrincipale.Picture2";
-constexpr char PicturePicture3[] = "FenetreTissagePrincipale.Picture3";
-constexpr char PictureScreenCentre[] = "FenetreTissagePrincipale.PicTVCentre";
-constexpr char PictureMoveBar[] = "FenetreTissagePrincipale.BarreDeplacement";
-constexpr char PictureInfoButton[] = "FenetreTissagePrincipale.BoutonAide";
-constexpr char PictureLogo[] = "FenetreTissagePrincipale.LogoVarnel";
-constexpr char PictureLoom[] = "FenetreTissagePrincipale.ImageMetier";
-constexpr char PictureFrenchFlag[] = "FenetreTissagePrincipale.Drapeau1";
-constexpr char PictureEnglishFlag[] = "FenetreTissagePrincipale.Drapeau2";
-constexpr char PictureBlankCell[] = "FenetreTissagePrincipale.PicPourImage";
-constexpr char PictureRedCell[] = "FenetreTissagePrincipale.PicRouge";
-constexpr char PictureBlackCell[] = "FenetreTissagePrincipale.PicNoir";
+// The design pictures, by the names the picture holder keeps them under.
+using namespace pictures;
+constexpr const char* PictureBackdrop = MainBackdrop;
+constexpr const char* PicturePicture3 = MainPicture3;
+constexpr const char* PictureScreenCentre = ScreenCentre;
+constexpr const char* PictureMoveBar = MoveBar;
+constexpr const char* PictureInfoButton = InfoButton;
+constexpr const char* PictureLogo = MakerLogo;
+constexpr const char* PictureLoom = LoomPicture;
+constexpr const char* PictureFrenchFlag = FrenchFlag;
+constexpr const char* PictureEnglishFlag = EnglishFlag;
+constexpr const char* PictureBlankCell = BlankCell;
+constexpr const char* PictureRedCell = RedCell;
+constexpr const char* PictureBlackCell = BlackCell;
 
 constexpr Colour Blanc = RGB(255, 255, 255);
 constexpr Colour Rouge = RGB(255, 0, 0);
@@ -42,18 +45,18 @@ constexpr std::array<ButtonPlace, NombreBoutons> ButtonPlaces{{
     {585, 2190, false},  {2535, 2190, false},
 }};
 
-ImageControl *image(QWidget *parent, const QImage &picture, double left, double top, double width,
+ImageControl* image(QWidget* parent, const QImage& picture, double left, double top, double width,
                     double height, bool stretch = false) {
-    auto *control = new ImageControl(parent);
+    auto* control = new ImageControl(parent);
     control->setStretch(stretch);
     control->setPicture(picture);
     control->move(left, top, width, height);
     return control;
 }
 
-Label *label(QWidget *parent, double left, double top, double width, double height, Colour fore = Noir,
+Label* label(QWidget* parent, double left, double top, double width, double height, Colour fore = Noir,
              bool transparent = true, double points = 8.25) {
-    auto *control = new Label(parent);
+    auto* control = new Label(parent);
     control->move(left, top, width, height);
     control->setFont(QStringLiteral("Arial"), points, true);
     control->setForeColor(fore);
@@ -61,8 +64,8 @@ Label *label(QWidget *parent, double left, double top, double width, double heig
     return control;
 }
 
-PictureBox *box(QWidget *parent, double left, double top, double width, double height) {
-    auto *control = new PictureBox(parent);
+PictureBox* box(QWidget* parent, double left, double top, double width, double height) {
+    auto* control = new PictureBox(parent);
     control->surface().setAutoRedraw(true);
     control->move(left, top, width, height);
     return control;
@@ -70,7 +73,7 @@ PictureBox *box(QWidget *parent, double left, double top, double width, double h
 
 } // namespace
 
-MainWindowControls::MainWindowControls(QWidget &window, const PictureRegistry &pictures) {
+MainWindowControls::MainWindowControls(QWidget& window, const PictureRegistry& pictures) {
     // Created first, so the backdrop covers them.
     PicPourImage0 = image(&window, pictures.named(PictureBlankCell), 0, 15, 225, 210);
     PicRouge = image(&window, pictures.named(PictureRedCell), 1875, 45, 225, 210);
@@ -90,8 +93,8 @@ MainWindowControls::MainWindowControls(QWidget &window, const PictureRegistry &p
     PicVarnel->raise();
 }
 
-void MainWindowControls::buildBackdropControls(const PictureRegistry &pictures) {
-    QWidget *backdrop = Picture2;
+void MainWindowControls::buildBackdropControls(const PictureRegistry& pictures) {
+    QWidget* backdrop = Picture2;
     Picture3 = box(backdrop, 240, 750, 1065, 1425);
     Picture3->surface().setPicture(pictures.named(PicturePicture3));
     Timer3 = new Timer(Picture3);
@@ -116,8 +119,8 @@ void MainWindowControls::buildBackdropControls(const PictureRegistry &pictures) 
     Label2->setCaption(QStringLiteral("Vers. 1.0"));
 }
 
-void MainWindowControls::buildDisplay(const PictureRegistry &pictures) {
-    QWidget *backdrop = Picture2;
+void MainWindowControls::buildDisplay(const PictureRegistry& pictures) {
+    QWidget* backdrop = Picture2;
     // The grid area and the strip take their picture's size: the layout reads it.
     PicPourTissage = box(backdrop, 675, 2460, 7725, 4800);
     PicPourTissage->surface().setAutoSize(true);
@@ -125,7 +128,7 @@ void MainWindowControls::buildDisplay(const PictureRegistry &pictures) {
 
     PicLblIndiqueLigneRendu = box(backdrop, 9705, 2340, 1005, 4890);
     for (int row = 1; row <= RangsAffiches; ++row) {
-        auto *rowLabel = label(PicLblIndiqueLigneRendu, 120, rowLabelTop(row), 795, 225,
+        auto* rowLabel = label(PicLblIndiqueLigneRendu, 120, rowLabelTop(row), 795, 225,
                                row == RangDuiteCourante ? Rouge : Noir, true, 9.75);
         rowLabel->setAlignment(TextAlignment::Centre);
         rowLabel->setWordWrap(false);
@@ -148,13 +151,13 @@ void MainWindowControls::buildDisplay(const PictureRegistry &pictures) {
 
 void MainWindowControls::buildCommandButtons() {
     for (int i = 0; i < NombreBoutons; ++i) {
-        QWidget *container = Picture2;
+        QWidget* container = Picture2;
         if (i == 13 || i == 15)
             container = FenetreConfiguration;
         else if (i >= 19)
             container = PicVarnel;
-        const ButtonPlace &place = ButtonPlaces[static_cast<std::size_t>(i)];
-        auto *button = box(container, place.left, place.top, buttonLook(i).width, HauteurBouton);
+        const ButtonPlace& place = ButtonPlaces[static_cast<std::size_t>(i)];
+        auto* button = box(container, place.left, place.top, buttonLook(i).width, HauteurBouton);
         button->surface().setBackColor(CouleurBoutonDessin);
         if (place.hidden)
             button->hide();
@@ -166,7 +169,7 @@ void MainWindowControls::buildConfigurationPanel() {
     FenetreConfiguration = box(Picture2, 2685, 3060, 4725, 5190);
     FenetreConfiguration->surface().setBackColor(RGB(255, 192, 128));
     FenetreConfiguration->hide();
-    QWidget *panel = FenetreConfiguration;
+    QWidget* panel = FenetreConfiguration;
 
     constexpr int labelTops[] = {1140, 0, 0, 1716, 2292, 2868, 3444, 4020};
     constexpr int listTops[] = {1065, 0, 0, 1644, 2223, 2802, 3381, 3960};
@@ -189,13 +192,13 @@ void MainWindowControls::buildConfigurationPanel() {
     LblTabbyB = label(panel, 495, 4680, 3920, 210);
 }
 
-void MainWindowControls::buildDiagnosticsPanel(const PictureRegistry &pictures) {
+void MainWindowControls::buildDiagnosticsPanel(const PictureRegistry& pictures) {
     PicVarnel = box(Picture2, 1725, 7950, 7065, 2940);
-    QWidget *panel = PicVarnel;
+    QWidget* panel = PicVarnel;
     Timer2 = new Timer(PicVarnel);
     PicPourControle2 = box(panel, 450, 1110, 4305, 915);
     for (int i = 1; i <= NombreCasesSelenoides; ++i) {
-        auto *check = new CheckBox(PicPourControle2);
+        auto* check = new CheckBox(PicPourControle2);
         check->move(solenoidBoxLeft(i), SolenoidBoxTop, SolenoidBoxSize, SolenoidBoxSize);
         check->setBackColor(RGB(192, 192, 192));
         CheckSelenoide[static_cast<std::size_t>(i)] = check;

@@ -4,7 +4,7 @@
 
 namespace tissage {
 
-void FiltrerToucheNumerique(int &keyCode) {
+void FiltrerToucheNumerique(int& keyCode) {
     constexpr int backspace = 8, comma = 44, point = 46;
     if (keyCode >= '0' && keyCode <= '9')
         return;

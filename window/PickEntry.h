@@ -10,7 +10,7 @@ namespace tissage {
 
 // Digits, Backspace and "." pass; "," becomes "."; every other character becomes 0,
 // which drops it.
-void FiltrerToucheNumerique(int &keyCode);
+void FiltrerToucheNumerique(int& keyCode);
 
 // The pick Enter selects: the leading decimal number of the text, rounded half to even,
 // when it lies within 1..nombreDuites; nothing otherwise (no number, 0, past the last

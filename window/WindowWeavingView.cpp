@@ -2,11 +2,11 @@
 
 namespace tissage {
 
-void WindowWeavingView::setPatternPath(const std::string &text) {
+void WindowWeavingView::setPatternPath(const std::string& text) {
     controls_.LblCheminWif->setCaption(QString::fromStdString(text));
 }
 
-void WindowWeavingView::setPickCount(const std::string &text) {
+void WindowWeavingView::setPickCount(const std::string& text) {
     controls_.LblNombreLigne->setCaption(QString::fromStdString(text));
 }
 
@@ -14,7 +14,7 @@ std::string WindowWeavingView::startingTabbyChoice() const {
     return controls_.ComConfiguration[8]->Text().toStdString();
 }
 
-void WindowWeavingView::setTabbyLabels(const std::string &tabbyA, Rgb colourA, const std::string &tabbyB,
+void WindowWeavingView::setTabbyLabels(const std::string& tabbyA, Rgb colourA, const std::string& tabbyB,
                                        Rgb colourB) {
     controls_.LblTabbyA->setCaption(QString::fromStdString(tabbyA));
     controls_.LblTabbyA->setForeColor(RGB(colourA.r, colourA.g, colourA.b));

@@ -10,23 +10,23 @@
 namespace tissage {
 
 class WindowWeavingView final : public WeavingView {
-  public:
-    WindowWeavingView(MainWindowControls &controls, LiftPlanDisplay &display)
+public:
+    WindowWeavingView(MainWindowControls& controls, LiftPlanDisplay& display)
         : controls_(controls), display_(display) {}
 
     void AfficherDuite(std::int16_t duite) override { display_.AfficherDuite(duite); }
-    void setPatternPath(const std::string &text) override;
+    void setPatternPath(const std::string& text) override;
     bool isPickCountVisible() const override { return controls_.LblNombreLigne->Visible(); }
-    void setPickCount(const std::string &text) override;
+    void setPickCount(const std::string& text) override;
     std::string startingTabbyChoice() const override;
-    void setTabbyLabels(const std::string &tabbyA, Rgb colourA, const std::string &tabbyB,
+    void setTabbyLabels(const std::string& tabbyA, Rgb colourA, const std::string& tabbyB,
                         Rgb colourB) override;
     bool isSaveButtonVisible() const override { return controls_.BoutonProgramme[2]->Visible(); }
     void showSaveButton() override { controls_.BoutonProgramme[2]->show(); }
 
-  private:
-    MainWindowControls &controls_;
-    LiftPlanDisplay &display_;
+private:
+    MainWindowControls& controls_;
+    LiftPlanDisplay& display_;
 };
 
 } // namespace tissage

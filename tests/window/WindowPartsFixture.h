@@ -39,7 +39,7 @@ struct RecordingErrorWindow : FenetreErreur {
         std::string titre;
     };
     std::vector<Shown> shown;
-    void afficherErreur(const std::string &texte, const std::string &titre) override {
+    void afficherErreur(const std::string& texte, const std::string& titre) override {
         shown.push_back({texte, titre});
     }
 };
@@ -52,10 +52,10 @@ struct QuietWait : WaitProgress {
     void show() override { visible = true; }
     void hide() override { visible = false; }
     bool isVisible() const override { return visible; }
-    void setPercentText(const std::string &) override {}
+    void setPercentText(const std::string&) override {}
 };
 struct CancellingDialog : PatternFileDialog {
-    PatternFileChoice choosePatternFile(const std::string &, const std::string &) override { return {}; }
+    PatternFileChoice choosePatternFile(const std::string&, const std::string&) override { return {}; }
 };
 
 inline QImage solid(int width, int height, Colour colour) {
@@ -98,14 +98,14 @@ inline std::vector<std::string> iconFiles() {
             "IMG565.BMP", "IMG578.BMP", "IMG579.BMP", "IMG547.BMP", "IMG572.BMP", "IMG545.BMP",
             "IMG573.BMP", "IMG575.BMP", "IMG576.BMP", "IMG577.BMP"};
 }
-inline Colour iconColour(const std::string &file) {
+inline Colour iconColour(const std::string& file) {
     const auto files = iconFiles();
     const int i = static_cast<int>(std::find(files.begin(), files.end(), file) - files.begin());
     return RGB(20 + 9 * i, 60 + 7 * i, 240 - 8 * i);
 }
 
 class WindowParts : public ::testing::Test {
-  protected:
+protected:
     WindowParts() {
         host.resize(900, 700);
         writeIcons();
@@ -133,13 +133,13 @@ class WindowParts : public ::testing::Test {
 
     void writeIcons() {
         QDir(appFolder.path()).mkpath(QStringLiteral("Dessins Boutons"));
-        for (const auto &file : iconFiles())
+        for (const auto& file : iconFiles())
             solid(10, 10, iconColour(file))
                 .save(appFolder.path() + QStringLiteral("/Dessins Boutons/") + QString::fromStdString(file),
                       "BMP");
     }
 
-    void removeIcon(const std::string &file) {
+    void removeIcon(const std::string& file) {
         QFile::remove(appFolder.path() + QStringLiteral("/Dessins Boutons/") + QString::fromStdString(file));
     }
 
@@ -149,7 +149,7 @@ class WindowParts : public ::testing::Test {
         tissage.NombreDuites = static_cast<std::int16_t>(count);
         tissage.NombreDuitesParPatron = static_cast<std::int16_t>(count);
         for (int p = 1; p <= count; ++p) {
-            auto &lift = tissage.PlanDeLevee[static_cast<std::size_t>(p)];
+            auto& lift = tissage.PlanDeLevee[static_cast<std::size_t>(p)];
             lift.fill(0);
             lift[static_cast<std::size_t>((p - 1) % 23 + 1)] = 1;
             lift[24] = 1;

@@ -11,11 +11,11 @@ constexpr Colour Green = RGB(10, 239, 123);
 constexpr Colour Red = RGB(250, 3, 3);
 
 class Buttons : public WindowParts {
-  protected:
-    Surface &button(int i) { return controls->bouton(i); }
+protected:
+    Surface& button(int i) { return controls->bouton(i); }
 
     Colour lampPixel(int i, int lift = 0) {
-        Surface &b = button(i);
+        Surface& b = button(i);
         return b.Pixel(b.innerPixelWidth() - 7 - lift, b.innerPixelHeight() - 9 - lift);
     }
 
@@ -35,7 +35,7 @@ class Buttons : public WindowParts {
 
     void expectCaption(int i, std::int16_t langue) {
         const QImage alone = captionAlone(i, langue);
-        const QImage &drawn = button(i).image();
+        const QImage& drawn = button(i).image();
         int inked = 0;
         for (int y = 0; y < alone.height(); ++y)
             for (int x = 0; x < alone.width(); ++x)
@@ -48,7 +48,7 @@ class Buttons : public WindowParts {
         EXPECT_EQ(inked > 0, hasCaption) << "button " << i;
     }
 
-    void expectIcon(int i, const std::string &file, int xTwips, int yTwips) {
+    void expectIcon(int i, const std::string& file, int xTwips, int yTwips) {
         const int x = xTwips / 15, y = yTwips / 15;
         EXPECT_EQ(button(i).Pixel(x + 1, y + 1), iconColour(file)) << "button " << i << " " << file;
         EXPECT_EQ(button(i).Pixel(x + 9, y + 9), iconColour(file)) << "button " << i << " " << file;
@@ -64,7 +64,7 @@ TEST_F(Buttons, EveryButtonInBothLanguages) {
         ASSERT_TRUE(erreur.shown.empty()) << erreur.shown.front().texte;
         for (int i = 0; i < NombreBoutons; ++i) {
             SCOPED_TRACE(testing::Message() << "button " << i << " langue " << langue);
-            const ButtonLook &look = buttonLook(i);
+            const ButtonLook& look = buttonLook(i);
             EXPECT_DOUBLE_EQ(button(i).Height(), 435);
             EXPECT_DOUBLE_EQ(button(i).Width(), look.width);
             EXPECT_EQ(button(i).BackColor(),
@@ -84,7 +84,7 @@ TEST_F(Buttons, EveryButtonInBothLanguages) {
 TEST_F(Buttons, CaptionPlacesOfTheWorkedExamples) {
     // "Ouvrir" starts at x = 690 - 318 + 200 + 5 = 577 twips, y = 108; "Open" at 603.
     auto firstInkedColumn = [&](int i, int top, int bottom) {
-        const QImage &image = button(i).image();
+        const QImage& image = button(i).image();
         for (int x = 4; x < image.width() - 4; ++x)
             for (int y = top; y <= bottom; ++y)
                 if (fromQRgb(image.pixel(x, y)) == RGB(0, 0, 0))

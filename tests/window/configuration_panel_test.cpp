@@ -6,8 +6,8 @@ namespace tissage::testing_window {
 namespace {
 
 class Configuration : public WindowParts {
-  protected:
-    ComboBox &list(int i) { return *controls->ComConfiguration[static_cast<std::size_t>(i)]; }
+protected:
+    ComboBox& list(int i) { return *controls->ComConfiguration[static_cast<std::size_t>(i)]; }
     QString label(int i) { return controls->LblConfiguration[static_cast<std::size_t>(i)]->Caption(); }
 
     void setAllSettings(std::int16_t flag) {

@@ -12,7 +12,7 @@ struct Settings {
 
 // Fills the lists from the settings, then reads every list's shown text back into a fresh
 // copy: what the panel does when it is opened and closed with Exit without a change.
-Settings roundTrip(const Settings &from, std::int16_t langue) {
+Settings roundTrip(const Settings& from, std::int16_t langue) {
     Settings to = from;
     for (int list = 1; list <= NombreListesConfiguration; ++list) {
         const auto shown = configurationShownText(list, langue, from.tissage, from.connexe);
@@ -21,7 +21,7 @@ Settings roundTrip(const Settings &from, std::int16_t langue) {
     return to;
 }
 
-void expectSameSettings(const Settings &a, const Settings &b) {
+void expectSameSettings(const Settings& a, const Settings& b) {
     EXPECT_EQ(a.connexe.NumeroPortCom, b.connexe.NumeroPortCom);
     EXPECT_EQ(a.tissage.NombreLames, b.tissage.NombreLames);
     EXPECT_EQ(a.tissage.DuitesActives, b.tissage.DuitesActives);
@@ -100,7 +100,7 @@ TEST(ConfigurationTable, ReadBackRules) {
     readBackConfigurationList(5, "Weave", s.tissage, s.connexe);
     EXPECT_EQ(s.tissage.ModeTissage, 1) << "unknown text keeps the mode";
 
-    for (const char *reversed : {"Reverse", "Précédent", "Inverse", " Reverse "}) {
+    for (const char* reversed : {"Reverse", "Précédent", "Inverse", " Reverse "}) {
         s.tissage.SensInverse = Faux;
         readBackConfigurationList(6, reversed, s.tissage, s.connexe);
         EXPECT_EQ(s.tissage.SensInverse, Vrai) << reversed;
@@ -151,10 +151,10 @@ TEST(ConfigurationTable, NumbersBeyondSixteenBitsKeepTheSetting) {
 }
 
 TEST(ConfigurationTable, LabelsAndItemsInBothLanguages) {
-    const char *french[] = {
+    const char* french[] = {
         "Métier Port:",         "Nombre Lames:",     "Duites Active (Rouge):", "Début Déroulement:",
         "Option Toile Patron:", "Direction Patron:", "Départ Patron:",         "Départ Toile:"};
-    const char *english[] = {
+    const char* english[] = {
         "Loom Port:",    "Number of Harnesses:", "Lookahead Picks:", "Scrolling Direction:",
         "Weave Option:", "Weave Direction:",     "Starting Bar:",    "Starting Tabby:"};
     for (int list = 1; list <= 8; ++list) {

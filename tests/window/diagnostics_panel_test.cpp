@@ -15,16 +15,16 @@ struct QuietLinkHost : LoomLinkHost {
 };
 
 class Diagnostics : public WindowParts {
-  protected:
+protected:
     Diagnostics() {
         link = std::make_unique<LoomLink>(tissage, connexe, port, erreur, linkHost);
         loomDiagnostics = std::make_unique<LoomDiagnostics>(tissage, *link, *diagnostics);
         diagnostics->connectSolenoidBoxes(*loomDiagnostics);
     }
 
-    CheckBox &box(int i) { return *controls->CheckSelenoide[static_cast<std::size_t>(i)]; }
+    CheckBox& box(int i) { return *controls->CheckSelenoide[static_cast<std::size_t>(i)]; }
     Colour lamp(int i) {
-        Surface &b = controls->bouton(i);
+        Surface& b = controls->bouton(i);
         return b.Pixel(b.innerPixelWidth() - 7, b.innerPixelHeight() - 9);
     }
 
@@ -42,7 +42,7 @@ TEST_F(Diagnostics, PanelBuiltAndPlacedInBothLanguages) {
         EXPECT_DOUBLE_EQ(controls->PicVarnel->Left(), 12105 / 2.0 - 7065 / 2.0 - 300);
         EXPECT_DOUBLE_EQ(controls->PicVarnel->Top(), 9570 / 2.0 - 2940 / 2.0);
         // The title's red copy over its white shadow, near (215, 165) twips.
-        const Surface &panel = controls->PicVarnel->surface();
+        const Surface& panel = controls->PicVarnel->surface();
         bool red = false, white = false;
         for (int y = 10; y < 28; ++y)
             for (int x = 13; x < 90; ++x) {

@@ -15,7 +15,7 @@ std::vector<int> picksOfRows(int centre, int count, DisplayLayout layout) {
 }
 
 struct MappingCase {
-    const char *name;
+    const char* name;
     int centre;
     int count;
     DisplayLayout layout;
@@ -25,7 +25,7 @@ struct MappingCase {
 class RowMapping : public testing::TestWithParam<MappingCase> {};
 
 TEST_P(RowMapping, EachRowShowsItsPick) {
-    const auto &c = GetParam();
+    const auto& c = GetParam();
     EXPECT_EQ(picksOfRows(c.centre, c.count, c.layout), c.rows);
 }
 
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MappingCase{"CurrentPickNegative", -5, 30, Up, {15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
                                                                     0,  26, 27, 28, 29, 30, 1,  2,  3,  4}},
                     MappingCase{"NoPattern", 1, 0, Down, std::vector<int>(20, 0)}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RowMapping, RowElevenIsNeverWrapped) {
     EXPECT_EQ(rowPick(11, 31, 30, Down), 31);
@@ -62,9 +62,9 @@ TEST(RowMapping, RowElevenIsNeverWrapped) {
 }
 
 struct LabelCase {
-    const char *line;
-    const char *french;
-    const char *english;
+    const char* line;
+    const char* french;
+    const char* english;
 };
 
 TEST(RowLabel, NumbersAndTabbyNamesInBothLanguages) {
@@ -86,7 +86,7 @@ TEST(RowLabel, NumbersAndTabbyNamesInBothLanguages) {
         {"7", "", ""}, // no "=": not a pick line
         {"Other=1", "", ""},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         EXPECT_EQ(rowLabel(c.line, -1), c.french) << c.line;
         EXPECT_EQ(rowLabel(c.line, 0), c.english) << c.line;
     }

@@ -6,7 +6,7 @@ namespace tissage::testing_window {
 namespace {
 
 class Display : public WindowParts {
-  protected:
+protected:
     Display() {
         display->InitialiserGrilleDuites();
         loadPattern(30);
@@ -151,7 +151,7 @@ TEST_F(Display, ReinitialiserGrilleBlanksTheCountLabelToo) {
 }
 
 class StartingPickEntry : public Display {
-  protected:
+protected:
     StartingPickEntry() {
         host.show();
         boutons->InitialiserBoutons();
@@ -160,14 +160,14 @@ class StartingPickEntry : public Display {
         display->ouvrirEntreeDuite();
     }
 
-    void type(const char *keys) {
+    void type(const char* keys) {
         controls->TxtDuite->clear();
         QTest::keyClicks(controls->TxtDuite, QString::fromLatin1(keys));
     }
     void enter() { QTest::keyClick(controls->TxtDuite, Qt::Key_Return); }
 
     Colour lamp8() {
-        Surface &b = controls->bouton(8);
+        Surface& b = controls->bouton(8);
         return b.Pixel(b.innerPixelWidth() - 7, b.innerPixelHeight() - 9);
     }
 };
@@ -175,7 +175,7 @@ class StartingPickEntry : public Display {
 TEST_F(StartingPickEntry, OpensBelowButtonEightWithTheCurrentPick) {
     EXPECT_TRUE(controls->FondEntreDuite->Visible());
     EXPECT_EQ(controls->TxtDuite->Text(), " 5");
-    const auto *b8 = controls->BoutonProgramme[8];
+    const auto* b8 = controls->BoutonProgramme[8];
     EXPECT_DOUBLE_EQ(controls->FondEntreDuite->Top(), b8->Top() + b8->Height() + 120);
     EXPECT_DOUBLE_EQ(controls->FondEntreDuite->Left(), b8->Left());
     EXPECT_EQ(lamp8(), RGB(10, 239, 123));
@@ -208,7 +208,7 @@ TEST_F(StartingPickEntry, EnterAcceptsAPickOfTheList) {
 }
 
 TEST_F(StartingPickEntry, OtherValuesAreIgnoredAndThePanelStaysOpen) {
-    for (const char *keys : {"0", "31", "99999", "abc", ""}) {
+    for (const char* keys : {"0", "31", "99999", "abc", ""}) {
         type(keys);
         enter();
         EXPECT_EQ(tissage.DuiteCourante, 5) << keys;

@@ -19,12 +19,12 @@ TEST(NumericKeyFilter, DigitsBackspaceAndPointPassCommaBecomesPoint) {
 
 TEST(StartingPick, AcceptedOnlyWithinTheList) {
     constexpr int picks = 30;
-    const std::pair<const char *, int> accepted[] = {
+    const std::pair<const char*, int> accepted[] = {
         {"12.5", 12}, {"13.5", 14}, {" 7", 7}, {"1", 1}, {"30", 30}, {"29.6", 30}, {"30.5", 30}, {"5abc", 5},
     };
     for (auto [text, pick] : accepted)
         EXPECT_EQ(acceptedStartingPick(text, picks), pick) << text;
-    for (const char *text : {"0", "31", "99999", "abc", "", "-4", "30.6", "0.4"})
+    for (const char* text : {"0", "31", "99999", "abc", "", "-4", "30.6", "0.4"})
         EXPECT_FALSE(acceptedStartingPick(text, picks)) << text;
     EXPECT_FALSE(acceptedStartingPick("1", 0)) << "no pattern";
 }
