@@ -19,8 +19,9 @@ struct MainWindowState {
     // The current pick when tabby-only weaving was chosen.
     std::int16_t DuiteAvantToile = 0;
     // The window's Top and Left in twips at the end of the start-up.
-    std::int16_t HautFenetreChargement = 0;
-    std::int16_t GaucheFenetreChargement = 0;
+    // 32-bit: on a screen past about 2200 pixels a centred window's place exceeds 16 bits.
+    std::int32_t HautFenetreChargement = 0;
+    std::int32_t GaucheFenetreChargement = 0;
     std::int16_t RegionFenetreAppliquee = Faux;
 };
 

@@ -1,0 +1,69 @@
+#include "app/Program.h"
+
+#include "assets/RegisterPictures.h"
+#include "engine/Rapport.h"
+#include "platform/PlatformError.h"
+
+#include <QCoreApplication>
+
+#include <exception>
+
+namespace tissage {
+
+namespace {
+
+std::string withSeparator(std::string folder) {
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+} // namespace
+
+Program::Program(ProgramOptions options) : options_(std::move(options)) {
+    assets::registerPictures(pictures);
+    connexe.CheminApplication = applicationFolder();
+    const ScreenMetrics& screen = options_.screen ? *options_.screen : realScreen_;
+    fenetres_ = std::make_unique<SecondaryWindows>(DialogEnvironment{
+        screen, pictures, fond, tissage, connexe, pointeur, liens, boutonEnfonce,
+        [this] { return fenetre_ ? fenetre_->controls.LogoVarnel->Picture() : QImage(); },
+        [this] {
+            MainWindowAnchor anchor;
+            if (fenetre_) {
+                anchor.windowTop = fenetre_->Top();
+                anchor.windowLeft = fenetre_->Left();
+                anchor.displayTop = fenetre_->controls.PicPourTissage->Top();
+                anchor.displayLeft = fenetre_->controls.PicPourTissage->Left();
+            }
+            return anchor;
+        }});
+    port_ = std::make_unique<SerialLoomPort>(applicationFolder());
+    fenetre_ = std::make_unique<FenetreTissagePrincipale>(
+        MainWindowServices{screen, pictures, tissage, connexe, fond, boutonEnfonce, *fenetres_, *port_,
+                           [this] { return applicationFolder(); }, options_.dialogue});
+}
+
+Program::~Program() {
+    // The main window goes first: its parts report to the secondary windows.
+    fenetre_.reset();
+}
+
+std::string Program::applicationFolder() const {
+    if (!options_.applicationFolder.empty())
+        return withSeparator(options_.applicationFolder);
+    return withSeparator(QCoreApplication::applicationDirPath().toStdString());
+}
+
+void Program::start() {
+    try {
+        fenetre_->load();
+    } catch (const PlatformError& e) {
+        signalerErreur(connexe, fenetres_->erreurs, tissage.LangueFrancaise, texteErreurNumero(e.number(), e.what()));
+    } catch (const std::exception& e) {
+        signalerErreur(connexe, fenetres_->erreurs, tissage.LangueFrancaise,
+                       texteErreurNumero(PlatformErrorNumber::InvalidCall, e.what()));
+    }
+    fenetre_->Show();
+}
+
+} // namespace tissage
