@@ -67,8 +67,12 @@ TEST_F(Buttons, EveryButtonInBothLanguages) {
             const ButtonLook& look = buttonLook(i);
             EXPECT_DOUBLE_EQ(button(i).Height(), 435);
             EXPECT_DOUBLE_EQ(button(i).Width(), look.width);
-            EXPECT_EQ(button(i).BackColor(),
-                      look.face == ButtonFace::Dark ? RGB(133, 133, 133) : RGB(192, 192, 192));
+            const Colour face = look.face == ButtonFace::Dark ? RGB(133, 133, 133) : RGB(192, 192, 192);
+            EXPECT_EQ(button(i).BackColor(), face);
+            // Between the bevelled top edge and a one-line caption, clear of the icon.
+            if (!look.twoLines) {
+                EXPECT_EQ(button(i).Pixel(button(i).innerPixelWidth() / 2 + 3, 5), face);
+            }
             expectCaption(i, langue);
             if (i == 6 || i == 7) {
                 const IconPlacement icon = directionIcon(i, tissage.SensInverse);
