@@ -77,6 +77,11 @@ FenetreMessage::FenetreMessage(DialogServices& services)
     Picture2.setFocus();
 }
 
+void FenetreMessage::showEvent(QShowEvent* e) {
+    Form::showEvent(e);
+    activateWindow();
+}
+
 void FenetreMessage::Form_Load() {
     CentrerFenetreEcran(*this, services_.screen);
     DessinerBordureMessage(services_.peintre, surface());

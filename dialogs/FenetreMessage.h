@@ -29,6 +29,8 @@ public:
     void Picture2_Click();
 
 protected:
+    // Shown modally, it takes the keyboard at once: its keys close it.
+    void showEvent(QShowEvent* e) override;
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, int shift) override;
 

@@ -46,6 +46,11 @@ FeuilleRemarque::FeuilleRemarque(DialogServices& services, DonneesRemarque& donn
     Timer1.Tick = [this] { Unload(); };
 }
 
+void FeuilleRemarque::showEvent(QShowEvent* e) {
+    Form::showEvent(e);
+    activateWindow();
+}
+
 void FeuilleRemarque::Form_Load() {
     const auto largeur = static_cast<std::int16_t>(Picture2.Width());
     const auto hauteur = static_cast<std::int16_t>(Picture2.Height());

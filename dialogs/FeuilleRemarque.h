@@ -28,6 +28,8 @@ public:
     Timer Timer1;
 
 protected:
+    // Shown modally, it takes the keyboard at once: its keys close it.
+    void showEvent(QShowEvent* e) override;
     void Form_Load() override;
     void Form_Click() override;
     void Form_KeyDown(int& keyCode, int shift) override;

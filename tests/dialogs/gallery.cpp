@@ -77,6 +77,8 @@ int main(int argc, char** argv) {
     windows.FenetreMessage().Information.setCaption(QString::fromStdString(connexe.TexteMessage));
     windows.FenetreMessage().Show();
     shoot(folder, "FenetreMessage", windows.FenetreMessage());
+    std::printf("focus on the OK picture: %s\n",
+                QApplication::focusWidget() == &windows.FenetreMessage().Picture2 ? "yes" : "no");
     windows.FenetreMessage.Unload();
 
     windows.progression.show();

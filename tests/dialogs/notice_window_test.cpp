@@ -36,8 +36,10 @@ TEST_F(Notice, NamesTheFileInTheWeaversLanguageAndWaits) {
         modele.LangueFrancaise = langue;
         QString shown;
         QRgb banner = 0;
+        bool focusOnOk = false;
         EXPECT_TRUE(runNotice(windows, [&](FenetreMessage& f) {
             shown = f.Information.text();
+            focusOnOk = f.focusWidget() == &f.Picture2;
             banner = f.ImageMessage.Picture().pixel(0, 0);
             QTest::keyClick(&f.Picture2, Qt::Key_Escape);
         }));
@@ -48,6 +50,7 @@ TEST_F(Notice, NamesTheFileInTheWeaversLanguageAndWaits) {
         // Three plain lines, the first empty; the path as typed.
         EXPECT_EQ(shown, plainLines(QString::fromStdString(expected)));
         EXPECT_EQ(banner, langue == Vrai ? FrenchBanner : EnglishBanner);
+        EXPECT_TRUE(focusOnOk); // the OK picture has the focus when the notice opens
         EXPECT_FALSE(windows.FenetreMessage.IsLoaded());
     }
 }
