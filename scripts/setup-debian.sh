@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ clang make pkg-config
   qt6-base-dev qt6-serialport-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation xvfb xauth
+  fonts-liberation xvfb xauth xdotool imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do
