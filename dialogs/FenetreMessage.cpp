@@ -5,6 +5,8 @@
 #include "platform/Placing.h"
 #include "skin/ColourTableBackgrounds.h"
 
+#include <algorithm>
+
 namespace tissage {
 
 namespace {
@@ -31,8 +33,7 @@ FenetreMessage::FenetreMessage(DialogServices& services)
     FondInformation.move(525, 1905, 8910, 1995);
     FondInformation.setFocusPolicy(Qt::StrongFocus);
 
-    // Made tall enough for the notice's three lines from the start.
-    Information.move(105, 240, 8730, 720);
+    Information.move(105, 240, 8730, 480);
     Information.setAlignment(TextAlignment::Centre);
     Information.setBackStyle(1);
     Information.setBackColor(RGB(172, 187, 179));
@@ -94,6 +95,16 @@ void FenetreMessage::Form_Load() {
                                                                      : ImageMessageAnglais.Picture());
 }
 
+void FenetreMessage::fitInformation() {
+    // At its design width the label grows down to its text (a long path wraps), never less than
+    // its design height and never past the bottom of the panel.
+    constexpr double DesignHeight = 480;
+    const double twipsPerPixel = services_.screen.TwipsPerPixelY();
+    const double needed = Information.heightForWidth(Information.width()) * twipsPerPixel;
+    const double room = FondInformation.Height() - Information.Top();
+    Information.setHeight(std::clamp(needed, DesignHeight, std::max(DesignHeight, room)));
+}
+
 void FenetreMessage::Form_KeyDown(int& keyCode, int shift) { TraiterToucheMessage(keyCode, shift); }
 
 void FenetreMessage::TraiterToucheMessage(int keyCode, int shift) {
@@ -108,6 +119,7 @@ void AvisSansPlanDeLevee::AfficherMessageSansPlanDeLevee() {
         texteSansPlanDeLevee(services_.modele.LangueFrancaise, services_.modele.CheminWif);
     // This touch loads the window: its load runs before the text is set.
     fenetre_().Information.setCaption(QString::fromStdString(services_.connexe.TexteMessage));
+    fenetre_().fitInformation();
     fenetre_().ShowModal();
 }
 

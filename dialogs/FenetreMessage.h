@@ -26,6 +26,8 @@ public:
     ImageControl ImageMessageAnglais;
 
     void TraiterToucheMessage(int keyCode, int shift);
+    // The notice label takes the height of its text.
+    void fitInformation();
     void Picture2_Click();
 
 protected:

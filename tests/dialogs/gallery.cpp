@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     FondFenetre peintre;
     ModuleTissage modele;
     modele.LangueFrancaise = Vrai;
-    modele.CheminWif = "/home/tisserand/Motifs/chemin <b>de</b> table.wif";
+    modele.CheminWif =
+        "/home/tisserand/Mes motifs de tissage/chemins de table/chemin <b>de</b> table en huit lames.wif";
     ProcedureConnexe connexe;
     ProgramPointer pointeur;
     QtLinkOpener opener;
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
 
     connexe.TexteMessage = texteSansPlanDeLevee(modele.LangueFrancaise, modele.CheminWif);
     windows.FenetreMessage().Information.setCaption(QString::fromStdString(connexe.TexteMessage));
+    windows.FenetreMessage().fitInformation();
     windows.FenetreMessage().Show();
     shoot(folder, "FenetreMessage", windows.FenetreMessage());
     std::printf("focus on the OK picture: %s\n",

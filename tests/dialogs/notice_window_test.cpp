@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 namespace tissage::testing {
 namespace {
@@ -53,6 +54,29 @@ TEST_F(Notice, NamesTheFileInTheWeaversLanguageAndWaits) {
         EXPECT_TRUE(focusOnOk); // the OK picture has the focus when the notice opens
         EXPECT_FALSE(windows.FenetreMessage.IsLoaded());
     }
+}
+
+TEST_F(Notice, ALongPathWrapsAndTheLabelGrowsToShowIt) {
+    const std::string paths[] = {
+        "/m/a.wif",
+        "/home/tisserande/Mes motifs de tissage/chemins de table et serviettes/Chemin de table a "
+        "losanges en huit lames.wif",
+    };
+    std::vector<double> heights;
+    for (const std::string& path : paths) {
+        modele.CheminWif = path;
+        modele.LangueFrancaise = Vrai;
+        double height = 0, needed = 0;
+        runNotice(windows, [&](FenetreMessage& f) {
+            height = f.Information.Height();
+            needed = f.Information.heightForWidth(f.Information.width()) * 15.0;
+            f.Picture2_Click();
+        });
+        EXPECT_GE(height, needed) << path; // every line of the notice shows
+        EXPECT_LE(height, 1995 - 240);     // within the panel
+        heights.push_back(height);
+    }
+    EXPECT_GT(heights[1], heights[0]); // the wrapped path takes a fourth line
 }
 
 TEST_F(Notice, KeysOnTheOkPictureAndOnThePanel) {
