@@ -124,5 +124,24 @@ TEST_F(ProgramStartUp, TheInfoButtonGivesBackEveryVisibilityWhileWeaving) {
     click(9);
 }
 
+TEST_F(ProgramStartUp, AReversedDirectionDoesNotMirrorTheDisplayOfTheModeCommands) {
+    writeSettings(1);
+    start();
+    click(1);
+    program_->tissage.DuiteCourante = 2;
+    program_->tissage.SensInverse = Vrai;
+    program_->tissage.SensHaut = Faux;
+    for (int command : {4, 5, 17}) {
+        window().BoutonProgramme_Click(command);
+        // The row after the current pick stands above row 11, as in the usual layout.
+        const auto above = window().controls.LblIndiqueLigneRendu[10]->Caption();
+        const auto current = window().controls.LblIndiqueLigneRendu[11]->Caption();
+        window().display().AfficherDuite(program_->tissage.DuiteCourante);
+        EXPECT_EQ(window().controls.LblIndiqueLigneRendu[10]->Caption(), above) << command;
+        EXPECT_EQ(window().controls.LblIndiqueLigneRendu[11]->Caption(), current) << command;
+        EXPECT_FALSE(current.isEmpty()) << command;
+    }
+}
+
 } // namespace
 } // namespace tissage::testing_app
