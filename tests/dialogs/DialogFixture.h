@@ -8,8 +8,10 @@
 #include "platform/PressedLook.h"
 #include "platform/ProgramPointer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QStringList>
@@ -140,6 +142,13 @@ inline QRegion expectedOutline(const QImage& picture, int width, int height) {
 } // namespace tissage::testing
 
 namespace tissage::testing {
+// A pointer move over a widget, delivered straight to it (no button held).
+inline void moveOver(QWidget* widget, QPoint at = QPoint(3, 3)) {
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
 // Two regions covering the same pixels, however they are cut into rectangles.
 inline bool sameArea(const QRegion& a, const QRegion& b) { return a.xored(b).isEmpty(); }
 } // namespace tissage::testing

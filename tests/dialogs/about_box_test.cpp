@@ -85,15 +85,20 @@ TEST_F(AboutBox, PauseAndResumeTable) {
                 box.Label1_MouseMove(4);
             else
                 box.resumeScroll();
-            QTest::mouseMove(c.over(), QPoint(3, 3));
+            moveOver(c.over());
             const bool paused = c.changes ? c.paused : startPaused;
             EXPECT_EQ(box.tmrTexte.Interval(), paused ? 0 : 200) << startPaused;
             EXPECT_EQ(pointeur.MousePointer(), paused ? PointerCustom : PointerDefault) << startPaused;
         }
     }
+    // While paused the start timer keeps enabling the scroll, which still does not tick.
+    box.Label1_MouseMove(2);
+    box.tmrDepart.fire();
+    EXPECT_TRUE(box.tmrTexte.Enabled());
+    EXPECT_FALSE(box.tmrTexte.isTicking());
     // Black text area beside the lines: no handler, the pause stays.
     box.Label1_MouseMove(5);
-    QTest::mouseMove(&box.picTexte, QPoint(300, 2));
+    moveOver(&box.picTexte, QPoint(300, 2));
     EXPECT_EQ(box.tmrTexte.Interval(), 0);
 }
 
