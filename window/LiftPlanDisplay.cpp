@@ -77,10 +77,8 @@ void LiftPlanDisplay::AfficherDuiteOrdreInverse() { redraw(tissage_.DuiteCourant
 
 void LiftPlanDisplay::redraw(int centre, DisplayLayout layout) {
     EffacerGrille();
-    if (tissage_.NombreDuites < 1) {
-        composeCells();
+    if (tissage_.NombreDuites < 1)
         return;
-    }
     if (etat_.TissageEnMarche != Faux && EnvoyerDuiteAuMetier)
         EnvoyerDuiteAuMetier();
     const int harnesses = std::min<int>(tissage_.NombreLames, CellulesParRang);
@@ -124,6 +122,7 @@ void LiftPlanDisplay::hideEverything() {
 
 void LiftPlanDisplay::EffacerGrille() {
     hideEverything();
+    composeCells();
     for (int row = 1; row <= RangsAffiches; ++row)
         controls_.LblIndiqueLigneRendu[static_cast<std::size_t>(row)]->setCaption(QString());
 }

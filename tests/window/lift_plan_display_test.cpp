@@ -33,22 +33,31 @@ TEST_F(Display, SendsOnceBeforeEachDrawWhileWeaving) {
     tissage.DuiteCourante = 5;
     display->AfficherDuite(5);
     EXPECT_EQ(sends, 0) << "not weaving";
-    const QImage before = controls->PicPourTissage->surface().image();
 
     etat.TissageEnMarche = Vrai;
     tissage.DuiteCourante = 9;
-    bool drawnBeforeSend = false;
+    bool drawnBeforeSend = true;
     display->EnvoyerDuiteAuMetier = [&] {
         ++sends;
-        drawnBeforeSend = controls->PicPourTissage->surface().image() != before;
+        // Pick 9 raises harness 9: its red cell is not there yet, nor the old pick's.
+        drawnBeforeSend = gridPixelInCell(11, 9) != GridColour || gridPixelInCell(11, 5) != GridColour;
     };
     display->AfficherDuite(9);
     EXPECT_EQ(sends, 1);
     EXPECT_FALSE(drawnBeforeSend) << "the pick goes out before the rows are drawn";
-    EXPECT_NE(controls->PicPourTissage->surface().image(), before);
+    EXPECT_EQ(gridPixelInCell(11, 9), CellRed);
     tissage.SensHaut = Vrai;
     display->AfficherDuite(9);
     EXPECT_EQ(sends, 2) << "the Up layout sends too";
+}
+
+TEST_F(Display, EffacerGrilleEmptiesTheGridAtOnce) {
+    tissage.DuiteCourante = 5;
+    display->AfficherDuite(5);
+    ASSERT_EQ(gridPixelInCell(11, 5), CellRed);
+    display->EffacerGrille();
+    EXPECT_EQ(gridPixelInCell(11, 5), GridColour);
+    EXPECT_EQ(rowLabel(11), "");
 }
 
 TEST_F(Display, CellPixels) {
