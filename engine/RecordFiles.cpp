@@ -21,6 +21,10 @@ std::int16_t modeAccepte(std::int16_t mode) {
     return mode >= ModePatron && mode <= ModePatronEtToile ? mode : static_cast<std::int16_t>(ModePatron);
 }
 
+// The two flags the windows test for true: any value but -1, which only a damaged file
+// holds, reads as false, so that bubbles never show with their lamp red.
+std::int16_t drapeauLu(std::int16_t valeur) { return valeur == Vrai ? Vrai : Faux; }
+
 std::uint64_t offsetOf(std::int16_t n, std::size_t length) {
     return static_cast<std::uint64_t>(n - 1) * length;
 }
@@ -250,8 +254,8 @@ void RecordFiles::LireConfiguration() {
     modele_.SensInverse = record.SensInverse;
     modele_.DuiteCourante = record.DuiteCourante;
     modele_.ToileAEnPremier = record.ToileAEnPremier;
-    modele_.BullesAideActives = record.BullesAideActives;
-    modele_.LangueFrancaise = record.LangueFrancaise;
+    modele_.BullesAideActives = drapeauLu(record.BullesAideActives);
+    modele_.LangueFrancaise = drapeauLu(record.LangueFrancaise);
     modele_.NombreLames = LamesMetier;
     connexe_.EtatOperation = EtatFait;
 }

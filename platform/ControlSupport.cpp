@@ -58,6 +58,8 @@ void runHandler(QWidget* where, const std::function<void()>& handler) {
 void applyPointer(QWidget& widget, int pointer, const QPixmap& icon, QPoint hotSpot) {
     if (pointer == PointerCustom && !icon.isNull())
         widget.setCursor(QCursor(icon, hotSpot.x(), hotSpot.y()));
+    else if (pointer == PointerSizeAll)
+        widget.setCursor(Qt::SizeAllCursor);
     else
         widget.unsetCursor();
 }

@@ -44,6 +44,7 @@ void runHandler(QWidget* where, const std::function<void()>& handler);
 
 // A pointer: 0 default, 99 custom with its picture (hot spot at the given pixel).
 constexpr int PointerDefault = 0;
+constexpr int PointerSizeAll = 15; // the four-way arrow
 constexpr int PointerCustom = 99;
 void applyPointer(QWidget& widget, int pointer, const QPixmap& icon, QPoint hotSpot);
 

@@ -298,6 +298,17 @@ TEST_F(RecordFilesTest, AStored16HarnessesReadsAs24) {
     EXPECT_EQ(modele.LangueFrancaise, Vrai);
 }
 
+TEST_F(RecordFilesTest, HelpAndLanguageFlagsOtherThanMinusOneReadAsFalse) {
+    const std::int16_t stored[][2] = {{-1, -1}, {0, 0}, {1, 1}, {5, -2}, {-32768, 32767}};
+    for (const auto &flags : stored) {
+        const auto bytes = encodeConfiguration({1, 24, 0, 0, 1, 0, 1, 0, flags[0], flags[1]});
+        folder.write("Configuration.Con", std::string(bytes.begin(), bytes.end()));
+        files.LireConfiguration();
+        EXPECT_EQ(modele.BullesAideActives, flags[0] == -1 ? Vrai : Faux) << flags[0];
+        EXPECT_EQ(modele.LangueFrancaise, flags[1] == -1 ? Vrai : Faux) << flags[1];
+    }
+}
+
 TEST_F(RecordFilesTest, NoConfigurationFileStartsFromZeros) {
     modele.LangueFrancaise = Vrai;
     modele.ModeTissage = 2;
