@@ -139,13 +139,15 @@ protected:
     }
 
     void keyPressEvent(QKeyEvent* e) override {
-        int code = keyCodeOf(e->key(), e->modifiers());
+        const int original = keyCodeOf(e->key(), e->modifiers());
+        int code = original;
         const int shift = shiftMaskOf(e->modifiers());
-        if (auto* previewer = keyPreviewerFor(this))
+        if (auto* previewer = keyPreviewerFor(this); previewer && code != 0)
             runHandler(this, [&] { previewer->previewKey(code, shift); });
         if (code != 0 && KeyDown)
             runHandler(this, [&] { KeyDown(code, shift); });
-        if (code != 0)
+        // A key with no code of its own ("é") still types; only a handler's 0 swallows one.
+        if (code != 0 || original == 0)
             Base::keyPressEvent(e);
         // The key belonged to this control: the window under it does not see it again.
         e->accept();

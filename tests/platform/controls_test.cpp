@@ -110,6 +110,21 @@ TEST(TextBoxControl, ChangeRunsOnEveryEdit) {
     EXPECT_EQ(changes, 1);
 }
 
+TEST(TextBoxControl, KeysWithoutACodeStillTypeAndASwallowedKeyDoesNot) {
+    QWidget window;
+    TextBox text(&window);
+    text.move(0, 0, 1500, 300);
+    window.show();
+    text.setFocus();
+    text.KeyDown = [](int& code, int) {
+        if (code == 'X')
+            code = 0;
+    };
+    QTest::sendKeyEvent(QTest::Click, &text, Qt::Key_Eacute, QString::fromUtf8("é"), Qt::NoModifier);
+    QTest::keyClicks(&text, "aX1");
+    EXPECT_EQ(text.Text(), QString::fromUtf8("éa1"));
+}
+
 TEST(ProgramPointerState, CustomPointerOverridesUntilSetBack) {
     QPixmap hand(32, 32);
     hand.fill(Qt::white);
