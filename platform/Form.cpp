@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,6 +55,9 @@ void Form::Show() {
 void Form::ShowModal() {
     if (unloaded_)
         throw PlatformError(364, "Object was unloaded");
+    // Modality takes effect only when a window is shown afresh.
+    if (isVisible())
+        hide();
     setWindowModality(Qt::ApplicationModal);
     Show();
     QEventLoop loop;
@@ -69,6 +73,14 @@ void Form::ShowModal() {
 }
 
 void Form::Hide() { hide(); }
+
+void Form::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    // A modal window hidden by the program (not minimised) ends its modal show, as unloading
+    // does: otherwise an invisible window would keep the others from taking input.
+    if (modalLoop_ && !e->spontaneous())
+        modalLoop_->quit();
+}
 
 void Form::Unload() {
     if (unloaded_)

@@ -47,8 +47,8 @@ public:
 
     // Modeless: returns at once.
     void Show();
-    // Modal: returns once the window is unloaded; other windows' events and timers run
-    // meanwhile, input to other windows is blocked.
+    // Modal: returns once the window is unloaded (or hidden by the program); other windows'
+    // events and timers run meanwhile, input to other windows is blocked.
     void ShowModal();
     void Hide();
     // Shown or hidden; a hidden window stays loaded.
@@ -113,6 +113,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     void surfaceDrawn(const QRect& pixels) override;

@@ -142,6 +142,23 @@ TEST(FormLifecycle, ModalShowReturnsWhenATimerUnloadsTheWindow) {
     EXPECT_GE(backgroundTicks, 3); // other windows' timers ran meanwhile
 }
 
+TEST(FormLifecycle, ModalShowOfAShownWindowBlocksTheOthersAndEndsWhenHidden) {
+    Journal journal;
+    FormSlot<SampleForm> slot([&] { return std::make_unique<SampleForm>(journal); });
+    SampleForm& form = slot();
+    form.Show();
+    QWidget* modalSeen = nullptr;
+    form.Timer1.Tick = [&] {
+        modalSeen = QApplication::activeModalWidget();
+        form.Hide();
+    };
+    form.Timer1.setInterval(50);
+    form.ShowModal();
+    EXPECT_EQ(modalSeen, &form);
+    EXPECT_TRUE(slot.IsLoaded()); // hidden, still loaded
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST(FormLifecycle, UnloadStopsTheWindowsTimers) {
     Journal journal;
     FormSlot<SampleForm> slot([&] { return std::make_unique<SampleForm>(journal); });
