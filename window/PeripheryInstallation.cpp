@@ -1,0 +1,28 @@
+#include "window/PeripheryInstallation.h"
+
+#include <QCoreApplication>
+
+namespace tissage {
+
+namespace {
+
+QString programTitle() {
+    const QString name = QCoreApplication::applicationName();
+    return name.isEmpty() ? QStringLiteral("tissage") : name;
+}
+
+} // namespace
+
+PeripheryInstallation::PeripheryInstallation(const PeripheryHost &h, LanguageSwitchActions langue,
+                                             std::function<void(int index)> commande)
+    : bulles(h.fenetres),
+      periphery(PeripheryServices{h.tissage, h.fond, h.etat, h.controls, h.fenetre, h.screen, h.pictures,
+                                  bulles, h.fenetres.services().liens, zone,
+                                  QIcon(QPixmap::fromImage(
+                                      h.pictures.named(QStringLiteral("FenetreTissagePrincipale.Icon")))),
+                                  programTitle()},
+                std::move(langue), std::move(commande)) {
+    periphery.connecter();
+}
+
+} // namespace tissage
