@@ -50,6 +50,12 @@ FenetreTissagePrincipale::FenetreTissagePrincipale(const MainWindowServices& s)
     diagnosticsPanel_.connectSolenoidBoxes(diagnostics_);
     setFailureReporter([this](const QString& description, int number) { reportFailure(description, number); });
     wireControls();
+    periphery_ = std::make_unique<PeripheryInstallation>(
+        PeripheryHost{s.tissage, s.fond, etat, controls, *this, s.screen, s.pictures, s.fenetres},
+        LanguageSwitchActions{[this] { boutons_.InitialiserBoutons(); },
+                              [this](int index, bool allume) { boutons_.DessinerVoyantBouton(index, allume); },
+                              [this](std::int16_t duite) { display_.AfficherDuite(duite); }},
+        [this](int index) { BoutonProgramme_Click(index); });
 }
 
 FenetreTissagePrincipale::~FenetreTissagePrincipale() {
@@ -238,15 +244,10 @@ void FenetreTissagePrincipale::showSaveRemark(const SaveRemark& note) {
     fenetres_.FeuilleRemarque().ShowModal();
 }
 
-void FenetreTissagePrincipale::FermerBullesAide() {
-    controls.Remarque->setCaption(QString());
-    for (FormSlot<BulleInfo>* bulle : {&fenetres_.BulleInfoHautDroit, &fenetres_.BulleInfoBasGauche,
-                                       &fenetres_.BulleInfoHautGauche, &fenetres_.BulleInfoBasDroit})
-        if (BulleInfo* b = bulle->ifLoaded(); b && b->Visible())
-            bulle->Unload();
-}
+void FenetreTissagePrincipale::FermerBullesAide() { periphery_->periphery.aide.FermerBullesAide(); }
 
-void FenetreTissagePrincipale::minimise() { showMinimized(); }
+// The state alone: the icon then takes the window's place (showMinimized would show it again).
+void FenetreTissagePrincipale::minimise() { periphery_->periphery.zoneNotification.reduire(); }
 
 void FenetreTissagePrincipale::quit() {
     Unload();

@@ -22,6 +22,7 @@
 #include "window/MainWindowControls.h"
 #include "window/MainWindowState.h"
 #include "window/OpenPatternDialog.h"
+#include "window/PeripheryInstallation.h"
 #include "window/WindowWeavingView.h"
 
 #include <functional>
@@ -66,6 +67,8 @@ public:
     LoomDiagnostics& loomDiagnostics() { return diagnostics_; }
     CommandDispatcher& dispatcher() { return dispatcher_; }
     LiftPlanDisplay& display() { return display_; }
+    // Hover help, language switch, move bar and notification-area icon.
+    MainWindowPeriphery& periphery() { return periphery_->periphery; }
 
     // CommandButtonVisibility
     bool isButtonVisible(int index) const override;
@@ -128,6 +131,7 @@ private:
     LoomLink link_;
     LoomDiagnostics diagnostics_;
     CommandDispatcher dispatcher_;
+    std::unique_ptr<PeripheryInstallation> periphery_;
 };
 
 } // namespace tissage
