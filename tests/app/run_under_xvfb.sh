@@ -13,6 +13,10 @@ for tool in xvfb-run xdotool import; do
   command -v "$tool" >/dev/null || { echo "run_under_xvfb: $tool is missing (scripts/setup-debian.sh)"; exit 1; }
 done
 
+# The program must draw on the virtual X server, whatever platform the other tests run on
+# (scripts/test.sh exports the offscreen one).
+unset QT_QPA_PLATFORM
+
 # Under the sanitizers the platform's caches that live until exit are no leaks of ours.
 export ASAN_OPTIONS=detect_leaks=0
 work=$(mktemp -d /tmp/tissage-xvfb-XXXXXX)
