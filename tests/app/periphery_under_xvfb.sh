@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The main window's periphery under a virtual X server, through the real pointer: help
+# bubbles switched on, the pointer on the Open button (lifted, with its bubble beside it:
+# the screenshot stays in the build folder for a look), then a drag by the move bar, which
+# moves the window by the pointer's travel and puts the re-centre picture in place of the
+# bubble button, and a click on that picture, which centres the window again.
+#
+#   tests/app/periphery_under_xvfb.sh BUILD_FOLDER SCREENSHOT.png
+set -euo pipefail
+build=$(cd "$1" && pwd)
+shot=$2
+for tool in xvfb-run xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "periphery_under_xvfb: $tool is missing (scripts/setup-debian.sh)"; exit 1; }
+done
+
+# The test script selects the offscreen platform for the other tests; this one needs X.
+unset QT_QPA_PLATFORM
+export ASAN_OPTIONS=detect_leaks=0
+work=$(mktemp -d /tmp/tissage-periphery-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+cp "$build/tissage" "$work/"
+cp -r "$build/Dessins Boutons" "$work/"
+mkdir "$work/Data"
+
+cat >"$work/session.sh" <<'SESSION'
+set -euo pipefail
+work=$1
+shot=$2
+cd "$work"
+./tissage >"$work/tissage.log" 2>&1 &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+# The main window is the one 808 pixels wide; the others are the error window (no settings
+# file yet) and the bubbles.
+main_window() {
+  for w in $(xdotool search --onlyvisible --class tissage 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    [ "$WIDTH" = 808 ] && { echo "$X $Y"; return; }
+  done
+  echo ""
+}
+place=""
+for _ in $(seq 200); do
+  place=$(main_window)
+  [ -n "$place" ] && break
+  sleep 0.05
+done
+[ -n "$place" ] || { echo "periphery_under_xvfb: no main window"; cat "$work/tissage.log"; exit 1; }
+read -r X Y <<<"$place"
+# Centred on 1280 x 1024: 12120 x 9570 twips at 15 twips per pixel.
+[ "$X $Y" = "236 193" ] || { echo "periphery_under_xvfb: main window at $X $Y"; exit 1; }
+sleep 4 # the error window about the missing settings file closes itself
+at() { xdotool mousemove "$((X + $1))" "$((Y + $2))"; sleep "${3:-0.3}"; }
+backdrop() { at 100 450; }
+
+at 750 130; xdotool click 1; sleep 0.3 # the bubble button
+backdrop
+at 150 585; at 162 589 1
+import -window root "$shot"
+# Inside the bubble, above its text: the bubble's sand, not the grey of the backdrop.
+pixel=$(convert "$shot" -format '%[fx:int(255*p{517,690}.r)] %[fx:int(255*p{517,690}.b)]' info:)
+read -r red blue <<<"$pixel"
+[ $((red - blue)) -gt 25 ] || { echo "periphery_under_xvfb: no bubble beside the Open button ($pixel)"; exit 1; }
+
+backdrop
+at 140 17 # the move bar
+xdotool mousedown 1; sleep 0.2
+for d in 10 20 40 60 80 100; do at $((140 + d)) $((17 + d / 2)) 0.1; done
+xdotool mouseup 1; sleep 0.3
+read -r X2 Y2 <<<"$(main_window)"
+[ "$X2 $Y2" = "336 243" ] || { echo "periphery_under_xvfb: dragged to $X2 $Y2, not 336 243"; exit 1; }
+X=$X2; Y=$Y2
+import -window root "${shot%.png}-dragged.png"
+# The re-centre picture stands where the bubble button stood.
+at 752 132; xdotool click 1; sleep 0.5
+read -r X3 Y3 <<<"$(main_window)"
+[ "$X3 $Y3" = "236 193" ] || { echo "periphery_under_xvfb: re-centred to $X3 $Y3"; exit 1; }
+SESSION
+
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh" "$work" "$shot"
+echo "periphery_under_xvfb: 1 passed, 0 failed"
