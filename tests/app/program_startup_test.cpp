@@ -95,7 +95,9 @@ TEST_F(ProgramStartUp, ARefreshRunsTheStartUpAgainWithoutTheOutline) {
     ASSERT_NE(attente, nullptr) << "the first start-up showed it";
     EXPECT_EQ(attente->Remarque.Caption(), QStringLiteral("Ini. ")) << "written by the outline's tracing";
     attente->Remarque.setCaption(QStringLiteral("before"));
+    const auto widgets = window().findChildren<QWidget*>().size();
     click(16);
+    EXPECT_EQ(window().findChildren<QWidget*>().size(), widgets) << "every control is made once";
     EXPECT_EQ(attente->Remarque.Caption(), QStringLiteral("before")) << "no outline traced again";
     EXPECT_TRUE(window().isVisible());
     EXPECT_EQ(button(2).Left(), 3300) << "placed from where cancel stood after the first start-up";
