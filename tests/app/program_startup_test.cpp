@@ -77,6 +77,17 @@ TEST_F(ProgramStartUp, TheFirstStartUpPlacesEveryButtonAndShowsOnlyTheMainComman
     EXPECT_EQ(window().link().IntervalleScrutation, 100);
 }
 
+TEST_F(ProgramStartUp, WithoutADataFolderItStartsAndSaysSo) {
+    std::filesystem::remove_all(folder_ / "Data");
+    start();
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_FALSE(program_->connexe.TexteMessage.empty()) << "the settings file could not be read";
+    EXPECT_EQ(visibleButtons(), (std::set<int>{0, 1, 3, 11, 12, 14, 16, 18}));
+    click(3); // nothing to resume
+    EXPECT_EQ(window().etat.PatronPret, Faux);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "Data")) << "the program never makes it";
+}
+
 TEST_F(ProgramStartUp, ALoadPositionPastSixteenBitsIsKept) {
     screen_ = FixedScreen(6000, 5000);
     start();
