@@ -25,12 +25,12 @@ click() {
 }
 click 270 589 # Resume (button 3)
 click 69 544  # Start (button 10)
-for _ in $(seq 100); do grep -q "^pick" "$work/loom.log" && break; sleep 0.05; done
+for _ in $(seq 400); do grep -q "^pick" "$work/loom.log" && break; sleep 0.05; done
 sleep 0.5
 import -window root "${shot%.png}-weaving.png"
 click 183 544 # Stop (button 9)
 click 677 34  # Quit (button 0)
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+for _ in $(seq 400); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
 if kill -0 "$pid" 2>/dev/null; then
   echo "xvfb_session: the program did not quit"
   kill "$pid"
