@@ -17,8 +17,8 @@
 
 namespace tissage {
 
-Form::Form(const ScreenMetrics& screen) : QWidget(nullptr), surface_(screen) {
-    surface_.setObserver(this);
+Form::Form(const ScreenMetrics& screen) : QWidget(nullptr), SurfacePlaced(screen) {
+    surface().setObserver(this);
     // A window closing is never the end of the program; the quit command ends it.
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -30,7 +30,7 @@ Form::Form(const ScreenMetrics& screen) : QWidget(nullptr), surface_(screen) {
 }
 
 Form::~Form() {
-    surface_.setObserver(nullptr);
+    surface().setObserver(nullptr);
     if (modalLoop_)
         modalLoop_->quit();
 }
@@ -144,16 +144,8 @@ void Form::handlerFailed(const QString& description, int number) {
 
 void Form::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), toQColor(surface_.BackColor()));
-    painter.drawImage(QPoint(0, 0), surface_.image());
-}
-
-double Form::unitX(double pixels) const {
-    return surface_.ScaleMode() == ScalePixels ? pixels : pixels * surface_.screen().TwipsPerPixelX();
-}
-
-double Form::unitY(double pixels) const {
-    return surface_.ScaleMode() == ScalePixels ? pixels : pixels * surface_.screen().TwipsPerPixelY();
+    painter.fillRect(rect(), toQColor(surface().BackColor()));
+    painter.drawImage(QPoint(0, 0), surface().image());
 }
 
 void Form::mousePressEvent(QMouseEvent* e) {
@@ -161,7 +153,7 @@ void Form::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton)
         pressedLeft_ = true;
     const int button = mouseButtonOf(e->button()), shift = shiftMaskOf(e->modifiers());
-    const double x = unitX(e->position().x()), y = unitY(e->position().y());
+    const double x = surfaceUnitX(e->position().x()), y = surfaceUnitY(e->position().y());
     runHandler(this, [&] { Form_MouseDown(button, shift, x, y); });
 }
 
@@ -172,7 +164,7 @@ void Form::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton)
         pressedLeft_ = false;
     const int button = mouseButtonOf(e->button()), shift = shiftMaskOf(e->modifiers());
-    const double x = unitX(e->position().x()), y = unitY(e->position().y());
+    const double x = surfaceUnitX(e->position().x()), y = surfaceUnitY(e->position().y());
     runHandler(this, [&] { Form_MouseUp(button, shift, x, y); });
     if (click)
         runHandler(this, [this] { Form_Click(); });
@@ -181,7 +173,7 @@ void Form::mouseReleaseEvent(QMouseEvent* e) {
 void Form::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
     const int buttons = mouseButtonsOf(e->buttons()), shift = shiftMaskOf(e->modifiers());
-    const double x = unitX(e->position().x()), y = unitY(e->position().y());
+    const double x = surfaceUnitX(e->position().x()), y = surfaceUnitY(e->position().y());
     runHandler(this, [&] { Form_MouseMove(buttons, shift, x, y); });
 }
 
@@ -208,8 +200,8 @@ void Form::surfaceRefreshRequested() { repaint(); }
 
 void Form::placeFromSurface() {
     // A window has at least one pixel: the desktop refuses empty ones.
-    setGeometry(surface_.pixelLeft(), surface_.pixelTop(), std::max(1, surface_.pixelWidth()),
-                std::max(1, surface_.pixelHeight()));
+    setGeometry(surface().pixelLeft(), surface().pixelTop(), std::max(1, surface().pixelWidth()),
+                std::max(1, surface().pixelHeight()));
 }
 
 } // namespace tissage

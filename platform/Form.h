@@ -8,7 +8,7 @@
 #include "platform/Colour.h"
 #include "platform/ControlSupport.h"
 #include "platform/Placement.h"
-#include "platform/Surface.h"
+#include "platform/SurfacePlaced.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -20,7 +20,7 @@ class QEventLoop;
 namespace tissage {
 
 class Form : public QWidget,
-             public Placement,
+             public SurfacePlaced<Placement>,
              public SurfaceObserver,
              public ScreenSource,
              public KeyPreviewer,
@@ -30,20 +30,8 @@ public:
     explicit Form(const ScreenMetrics& screen);
     ~Form() override;
 
-    Surface& surface() { return surface_; }
-    const Surface& surface() const { return surface_; }
-
-    double Left() const override { return surface_.Left(); }
-    double Top() const override { return surface_.Top(); }
-    double Width() const override { return surface_.Width(); }
-    double Height() const override { return surface_.Height(); }
-    void setLeft(double twips) override { surface_.setLeft(twips); }
-    void setTop(double twips) override { surface_.setTop(twips); }
-    void setWidth(double twips) override { surface_.setWidth(twips); }
-    void setHeight(double twips) override { surface_.setHeight(twips); }
-    void move(double left, double top, double width, double height) {
-        surface_.move(left, top, width, height);
-    }
+    // The twips move, not QWidget's pixel one.
+    using SurfacePlaced<Placement>::move;
 
     // Modeless: returns at once.
     void Show();
@@ -82,7 +70,7 @@ public:
         failureReporter_ = std::move(reporter);
     }
 
-    const ScreenMetrics& screenMetrics() const override { return surface_.screen(); }
+    const ScreenMetrics& screenMetrics() const override { return surface().screen(); }
     void previewKey(int& keyCode, int shift) override;
     void handlerFailed(const QString& description, int number) override;
 
@@ -121,10 +109,6 @@ private:
     void surfaceRefreshRequested() override;
     void applyWindowFlags();
     void placeFromSurface();
-    double unitX(double pixels) const;
-    double unitY(double pixels) const;
-
-    Surface surface_;
     bool loaded_ = false;
     bool unloaded_ = false;
     bool showInTaskbar_ = false;

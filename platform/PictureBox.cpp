@@ -4,21 +4,21 @@
 
 namespace tissage {
 
-PictureBox::PictureBox(QWidget* parent) : Control<QWidget>(parent), surface_(screenFor(parent)) {
-    surface_.setObserver(this);
+PictureBox::PictureBox(QWidget* parent) : SurfacePlaced(screenFor(parent), parent) {
+    surface().setObserver(this);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     placeFromSurface();
 }
 
-PictureBox::~PictureBox() { surface_.setObserver(nullptr); }
+PictureBox::~PictureBox() { surface().setObserver(nullptr); }
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPoint origin = contentsRect().topLeft();
-    painter.fillRect(rect(), toQColor(surface_.BackColor()));
-    painter.drawImage(origin, surface_.image());
-    if (surface_.BorderStyle() != 0) {
+    painter.fillRect(rect(), toQColor(surface().BackColor()));
+    painter.drawImage(origin, surface().image());
+    if (surface().BorderStyle() != 0) {
         // A sunken two-pixel frame around the drawing area.
         const QRect r = rect().adjusted(0, 0, -1, -1);
         painter.setPen(QColor(128, 128, 128));
@@ -33,14 +33,6 @@ void PictureBox::paintEvent(QPaintEvent*) {
     }
 }
 
-double PictureBox::unitX(double pixels) const {
-    return surface_.ScaleMode() == ScalePixels ? pixels : pixels * surface_.screen().TwipsPerPixelX();
-}
-
-double PictureBox::unitY(double pixels) const {
-    return surface_.ScaleMode() == ScalePixels ? pixels : pixels * surface_.screen().TwipsPerPixelY();
-}
-
 void PictureBox::surfaceDrawn(const QRect& pixels) { update(pixels.translated(contentsRect().topLeft())); }
 
 void PictureBox::surfaceGeometryChanged() { placeFromSurface(); }
@@ -48,13 +40,13 @@ void PictureBox::surfaceGeometryChanged() { placeFromSurface(); }
 void PictureBox::surfaceRefreshRequested() { repaint(); }
 
 void PictureBox::placeFromSurface() {
-    const int border = surface_.BorderStyle() == 0 ? 0 : 2;
+    const int border = surface().BorderStyle() == 0 ? 0 : 2;
     setContentsMargins(border, border, border, border);
     QPoint origin;
     if (auto* parent = parentWidget())
         origin = parent->contentsRect().topLeft();
-    setGeometry(QRect(origin + QPoint(surface_.pixelLeft(), surface_.pixelTop()),
-                      QSize(surface_.pixelWidth(), surface_.pixelHeight())));
+    setGeometry(QRect(origin + QPoint(surface().pixelLeft(), surface().pixelTop()),
+                      QSize(surface().pixelWidth(), surface().pixelHeight())));
     update();
 }
 

@@ -5,44 +5,27 @@
 // reported in the surface's current unit. Takes the keyboard focus like any input control.
 
 #include "platform/Control.h"
-#include "platform/Surface.h"
+#include "platform/SurfacePlaced.h"
 
 namespace tissage {
 
-class PictureBox : public Control<QWidget>, public SurfaceObserver, public ScreenSource {
+class PictureBox : public SurfacePlaced<Control<QWidget>>, public SurfaceObserver, public ScreenSource {
 public:
     explicit PictureBox(QWidget* parent);
     ~PictureBox() override;
 
-    Surface& surface() { return surface_; }
-    const Surface& surface() const { return surface_; }
-
-    double Left() const override { return surface_.Left(); }
-    double Top() const override { return surface_.Top(); }
-    double Width() const override { return surface_.Width(); }
-    double Height() const override { return surface_.Height(); }
-    void setLeft(double twips) override { surface_.setLeft(twips); }
-    void setTop(double twips) override { surface_.setTop(twips); }
-    void setWidth(double twips) override { surface_.setWidth(twips); }
-    void setHeight(double twips) override { surface_.setHeight(twips); }
-    void move(double left, double top, double width, double height) {
-        surface_.move(left, top, width, height);
-    }
-
-    const ScreenMetrics& screenMetrics() const override { return surface_.screen(); }
+    const ScreenMetrics& screenMetrics() const override { return surface().screen(); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    double unitX(double pixels) const override;
-    double unitY(double pixels) const override;
+    double unitX(double pixels) const override { return surfaceUnitX(pixels); }
+    double unitY(double pixels) const override { return surfaceUnitY(pixels); }
 
 private:
     void surfaceDrawn(const QRect& pixels) override;
     void surfaceGeometryChanged() override;
     void surfaceRefreshRequested() override;
     void placeFromSurface();
-
-    Surface surface_;
 };
 
 } // namespace tissage
