@@ -17,6 +17,8 @@
 
 namespace tissage {
 
+struct LiftPlanSection;
+
 // The windows the engine reports to; all outlive the engine.
 struct WeavingEngineSeams {
     FenetreErreur& erreur;
@@ -68,6 +70,9 @@ private:
     void clearWorkingList();
     int patternCount() const;
     void reportReadFailure(int numero, const std::string& description);
+    bool readPatternSection(LiftPlanSection& section);
+    bool refuseSectionWithoutPicks(int count);
+    void adoptPatternPickCount(std::int16_t count);
     void showPickCount();
     void storeWorkingList(const std::vector<std::string>& entries);
 

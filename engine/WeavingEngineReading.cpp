@@ -116,27 +116,43 @@ void WeavingEngine::showPickCount() {
     seams_.vue.setPickCount(caption + withLeadingBlank(modele_.NombreDuitesParPatron));
 }
 
-namespace {
-
-// Reads the section of the file named by the path, or reports why it could not:
-// false when the read failed and has been reported.
-template <typename Report>
-bool readSection(const std::string& chemin, LiftPlanSection& section, Report&& report) {
-    auto result = lireFichierWif(chemin);
+// Reads the lift plan section of the file CheminWif names when that is an ordinary file (the
+// section stays empty otherwise): false when the read failed and has been reported.
+bool WeavingEngine::readPatternSection(LiftPlanSection& section) {
+    if (modele_.CheminWif.empty() || !estFichierOrdinaire(modele_.CheminWif))
+        return true;
+    seams_.vue.setPatternPath(std::string(trimBlanks(modele_.CheminWif)));
+    auto result = lireFichierWif(modele_.CheminWif);
     if (const auto* failure = std::get_if<FileFailure>(&result)) {
-        report(failure->numero, failure->description);
+        reportReadFailure(failure->numero, failure->description);
         return false;
     }
     section = std::move(std::get<LiftPlanSection>(result));
     if (section.outcome == LiftPlanSection::Outcome::TooManyLines) {
-        report(EchecIndiceHorsLimites, "Index out of range: the lift plan holds more than " +
-                                           std::to_string(MaxLignesPatron) + " pick lines");
+        reportReadFailure(EchecIndiceHorsLimites, "Index out of range: the lift plan holds more than " +
+                                                      std::to_string(MaxLignesPatron) + " pick lines");
         return false;
     }
     return true;
 }
 
-} // namespace
+// A pattern without a single pick line is no pattern: it is forgotten and the weaver told
+// there is no lift plan. True when the section was refused so.
+bool WeavingEngine::refuseSectionWithoutPicks(int count) {
+    if (count >= 1)
+        return false;
+    forgetPattern();
+    seams_.sansPlanDeLevee.AfficherMessageSansPlanDeLevee();
+    connexe_.EtatOperation = EtatEchec;
+    return true;
+}
+
+void WeavingEngine::adoptPatternPickCount(std::int16_t count) {
+    modele_.NombreDuites = count;
+    modele_.NombreDuitesParPatron = count;
+    modele_.NombreDuitesOriginal = count;
+    showPickCount();
+}
 
 void WeavingEngine::OuvrirFichierWif() {
     EffacerPatron();
@@ -146,39 +162,26 @@ void WeavingEngine::OuvrirFichierWif() {
         connexe_.EtatOperation = EtatEchec;
         return;
     }
-    const auto report = [this](int numero, const std::string& description) {
-        reportReadFailure(numero, description);
-    };
     if (choice.outcome == PatternFileChoice::Outcome::Failed) {
-        report(choice.failureNumber, choice.description);
+        reportReadFailure(choice.failureNumber, choice.description);
         return;
     }
     modele_.CheminWif = std::string(trimLeadingBlanks(choice.path));
     seams_.vue.setPatternPath("");
 
     LiftPlanSection section;
-    if (!modele_.CheminWif.empty() && estFichierOrdinaire(modele_.CheminWif)) {
-        seams_.vue.setPatternPath(std::string(trimBlanks(modele_.CheminWif)));
-        if (!readSection(modele_.CheminWif, section, report))
-            return;
-    }
-    const auto count = static_cast<std::int16_t>(section.picks.size());
-    if (count < 1) {
-        forgetPattern();
-        seams_.sansPlanDeLevee.AfficherMessageSansPlanDeLevee();
-        connexe_.EtatOperation = EtatEchec;
+    if (!readPatternSection(section))
         return;
-    }
+    const auto count = static_cast<std::int16_t>(section.picks.size());
+    if (refuseSectionWithoutPicks(count))
+        return;
     modele_.LignesPatronOriginal[0] = section.header;
     modele_.LignesDuites[0] = section.header;
     for (int i = 1; i <= count; ++i) {
         modele_.LignesPatronOriginal[i] = section.picks[i - 1];
         modele_.LignesDuites[i] = section.picks[i - 1];
     }
-    modele_.NombreDuites = count;
-    modele_.NombreDuitesParPatron = count;
-    modele_.NombreDuitesOriginal = count;
-    showPickCount();
+    adoptPatternPickCount(count);
     modele_.DuiteCourante = count;
     seams_.vue.AfficherDuite(modele_.DuiteCourante);
     connexe_.EtatOperation = EtatFait;
@@ -186,15 +189,9 @@ void WeavingEngine::OuvrirFichierWif() {
 
 void WeavingEngine::RechargerFichierWif() {
     clearPattern();
-    const auto report = [this](int numero, const std::string& description) {
-        reportReadFailure(numero, description);
-    };
     LiftPlanSection section;
-    if (!modele_.CheminWif.empty() && estFichierOrdinaire(modele_.CheminWif)) {
-        seams_.vue.setPatternPath(std::string(trimBlanks(modele_.CheminWif)));
-        if (!readSection(modele_.CheminWif, section, report))
-            return;
-    }
+    if (!readPatternSection(section))
+        return;
     if (modele_.NombreLames != LamesMetier) {
         forgetPattern();
         signalerErreur(connexe_, seams_.erreur, modele_.LangueFrancaise,
@@ -204,21 +201,14 @@ void WeavingEngine::RechargerFichierWif() {
         return;
     }
     const auto count = static_cast<std::int16_t>(section.picks.size());
-    if (count < 1) {
-        forgetPattern();
-        seams_.sansPlanDeLevee.AfficherMessageSansPlanDeLevee();
-        connexe_.EtatOperation = EtatEchec;
+    if (refuseSectionWithoutPicks(count))
         return;
-    }
     // Only the pattern lines are read again: the working list comes from the resume
     // lines and the rebuild that follows.
     modele_.LignesPatronOriginal[0] = section.header;
     for (int i = 1; i <= count; ++i)
         modele_.LignesPatronOriginal[i] = section.picks[i - 1];
-    modele_.NombreDuites = count;
-    modele_.NombreDuitesParPatron = count;
-    modele_.NombreDuitesOriginal = count;
-    showPickCount();
+    adoptPatternPickCount(count);
     connexe_.EtatOperation = EtatFait;
 }
 
