@@ -2,21 +2,13 @@
 
 #include "platform/PlatformError.h"
 #include "skin/PixelUnits.h"
+#include "skin/SkippedSteps.h"
 
 #include <cmath>
-#include <exception>
 
 namespace tissage {
 
 namespace {
-
-// Runs one step of the gradient; a step that fails is left out.
-template <typename Step> void skipping(Step&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 // A line's colour: each current component rounded half to even; a component outside 0 to
 // 255 makes the line a failing step, which is left out.

@@ -1,19 +1,11 @@
 #include "skin/StatusLamps.h"
 
 #include "skin/PixelUnits.h"
-
-#include <exception>
+#include "skin/SkippedSteps.h"
 
 namespace tissage {
 
 namespace {
-
-template <typename Step> void skipping(Step&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 void drawLamp(FondFenetre& etat, Surface& button, Colour colour, bool liftedPlace) {
     skipping([&] { etat.AncienScaleMode = button.ScaleMode(); });
