@@ -27,6 +27,23 @@ void box(Surface& target, long long x1, long long y1, long long x2, long long y2
     target.Line(checked16(x1), checked16(y1), checked16(x2), checked16(y2), kind);
 }
 
+// Boxes 15 twips apart, each a ring inside the one before, in the table's colours from entry 1
+// on; what is left inside is filled in entry 0's colour.
+void drawRingsThenFill(const FondFenetre& etat, Surface& target, int rings, std::int16_t left,
+                       std::int16_t top, std::int16_t right, std::int16_t bottom) {
+    for (int ring = 1; ring <= rings; ++ring) {
+        target.setAutoRedraw(true);
+        setForeColourFromTable(etat, target, ring);
+        box(target, left, top, right, bottom);
+        left = checked16(left + 15);
+        top = checked16(top + 15);
+        right = checked16(right - 15);
+        bottom = checked16(bottom - 15);
+    }
+    setForeColourFromTable(etat, target, 0);
+    box(target, left, top, right, bottom, LineKind::FilledBox);
+}
+
 } // namespace
 
 void setForeColourFromTable(const FondFenetre& etat, Surface& target, int entry) {
@@ -39,21 +56,9 @@ void setForeColourFromTable(const FondFenetre& etat, Surface& target, int entry)
 
 void DessinerBordureMessage(FondFenetre& etat, Surface& Fenetre) {
     writeEntries(etat, colourtable::MessageBorder);
-    std::int16_t left = 0;
-    std::int16_t top = 0;
-    std::int16_t right = checked16(int16OrOverflow(Fenetre.Width()) - 1);
-    std::int16_t bottom = checked16(int16OrOverflow(Fenetre.Height()) - 1);
-    Fenetre.setAutoRedraw(true);
-    for (int ring = 1; ring <= colourtable::MessageBorderRings; ++ring) {
-        setForeColourFromTable(etat, Fenetre, ring);
-        box(Fenetre, left, top, right, bottom);
-        left = checked16(left + 15);
-        top = checked16(top + 15);
-        right = checked16(right - 15);
-        bottom = checked16(bottom - 15);
-    }
-    setForeColourFromTable(etat, Fenetre, 0);
-    box(Fenetre, left, top, right, bottom, LineKind::FilledBox);
+    const std::int16_t right = checked16(int16OrOverflow(Fenetre.Width()) - 1);
+    const std::int16_t bottom = checked16(int16OrOverflow(Fenetre.Height()) - 1);
+    drawRingsThenFill(etat, Fenetre, colourtable::MessageBorderRings, 0, 0, right, bottom);
 }
 
 void DessinerPanneauMessage(FondFenetre& etat, Surface& Fenetre, std::int16_t X1, std::int16_t Y1,
@@ -61,21 +66,7 @@ void DessinerPanneauMessage(FondFenetre& etat, Surface& Fenetre, std::int16_t X1
     writeEntries(etat, colourtable::MessagePanel);
     // The edges are used as given: with (0, 0, Width, Height) the outer ring's right and
     // bottom sides fall just outside the panel.
-    std::int16_t left = X1;
-    std::int16_t top = Y1;
-    std::int16_t right = X2;
-    std::int16_t bottom = Y2;
-    for (int ring = 1; ring <= colourtable::MessagePanelRings; ++ring) {
-        Fenetre.setAutoRedraw(true);
-        setForeColourFromTable(etat, Fenetre, ring);
-        box(Fenetre, left, top, right, bottom);
-        left = checked16(left + 15);
-        top = checked16(top + 15);
-        right = checked16(right - 15);
-        bottom = checked16(bottom - 15);
-    }
-    setForeColourFromTable(etat, Fenetre, 0);
-    box(Fenetre, left, top, right, bottom, LineKind::FilledBox);
+    drawRingsThenFill(etat, Fenetre, colourtable::MessagePanelRings, X1, Y1, X2, Y2);
 }
 
 void DessinerFondRemarque(FondFenetre& etat, Surface& Fenetre, std::int16_t X1, std::int16_t Y1,
