@@ -1,5 +1,6 @@
 // Tracing the outline of the main window's backdrop: an 807 x 638 picture, read once per
 // pixel, as the start-up does while the wait window shows its percentage.
+#include "bench/OffscreenBenchMain.h"
 #include "platform/Outline.h"
 #include "platform/Surface.h"
 
@@ -57,11 +58,4 @@ BENCHMARK(traceBackdrop)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runOffscreenBenchmarks<QGuiApplication>(argc, argv); }

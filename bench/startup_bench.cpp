@@ -4,6 +4,7 @@
 // program's button pictures.
 
 #include "app/Program.h"
+#include "bench/OffscreenBenchMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -51,11 +52,4 @@ BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runOffscreenBenchmarks<QApplication>(argc, argv); }

@@ -2,6 +2,7 @@
 // has it: twenty rows of a 24-harness pattern composed over the grid picture, with
 // their labels. The worst case raises every harness of every pick.
 #include "assets/RegisterPictures.h"
+#include "bench/OffscreenBenchMain.h"
 #include "engine/ModuleTissage.h"
 #include "engine/ProcedureConnexe.h"
 #include "engine/Rapport.h"
@@ -58,11 +59,4 @@ BENCHMARK(redraw)->Arg(0)->Arg(1)->ArgNames({"every_harness"})->Unit(benchmark::
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runOffscreenBenchmarks<QApplication>(argc, argv); }
