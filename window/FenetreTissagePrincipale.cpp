@@ -51,7 +51,7 @@ FenetreTissagePrincipale::FenetreTissagePrincipale(const MainWindowServices& s)
     setFailureReporter([this](const QString& description, int number) { reportFailure(description, number); });
     wireControls();
     periphery_ = std::make_unique<PeripheryInstallation>(
-        PeripheryHost{s.tissage, s.fond, etat, controls, *this, s.screen, s.pictures, s.fenetres},
+        PeripheryHost{{s.tissage, s.fond, etat, controls, *this, s.screen, s.pictures}, s.fenetres},
         LanguageSwitchActions{[this] { boutons_.InitialiserBoutons(); },
                               [this](int index, bool allume) { boutons_.DessinerVoyantBouton(index, allume); },
                               [this](std::int16_t duite) { display_.AfficherDuite(duite); }},

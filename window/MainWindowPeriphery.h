@@ -18,7 +18,8 @@
 
 namespace tissage {
 
-struct PeripheryServices {
+// The main window's own parts the periphery works on.
+struct PeripheryParts {
     ModuleTissage &tissage;
     FondFenetre &fond;
     MainWindowState &etat;
@@ -26,6 +27,9 @@ struct PeripheryServices {
     Form &fenetre; // the main window
     const ScreenMetrics &screen;
     const PictureRegistry &pictures;
+};
+
+struct PeripheryServices : PeripheryParts {
     HelpBubbles &bulles;
     LinkOpener &liens;
     NotificationArea &zone;

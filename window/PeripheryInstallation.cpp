@@ -16,8 +16,7 @@ QString programTitle() {
 PeripheryInstallation::PeripheryInstallation(const PeripheryHost &h, LanguageSwitchActions langue,
                                              std::function<void(int index)> commande)
     : bulles(h.fenetres),
-      periphery(PeripheryServices{h.tissage, h.fond, h.etat, h.controls, h.fenetre, h.screen, h.pictures,
-                                  bulles, h.fenetres.services().liens, zone,
+      periphery(PeripheryServices{h, bulles, h.fenetres.services().liens, zone,
                                   QIcon(QPixmap::fromImage(
                                       h.pictures.named(QStringLiteral("FenetreTissagePrincipale.Icon")))),
                                   programTitle()},

@@ -8,14 +8,7 @@
 
 namespace tissage {
 
-struct PeripheryHost {
-    ModuleTissage &tissage;
-    FondFenetre &fond;
-    MainWindowState &etat;
-    MainWindowControls &controls;
-    Form &fenetre; // the main window
-    const ScreenMetrics &screen;
-    const PictureRegistry &pictures;
+struct PeripheryHost : PeripheryParts {
     SecondaryWindows &fenetres;
 };
 
