@@ -1,5 +1,6 @@
 #include "platform/CheckBox.h"
 
+#include "platform/ControlLook.h"
 #include "platform/FontSubstitutes.h"
 
 namespace tissage {
@@ -33,16 +34,10 @@ void CheckBox::setFont(const QString& name, double points, bool bold, bool itali
 }
 
 void CheckBox::setBackColor(Colour colour) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, toQColor(colour));
-    setPalette(p);
+    setPaletteColour(*this, QPalette::Window, colour);
     setAutoFillBackground(true);
 }
 
-void CheckBox::setForeColor(Colour colour) {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, toQColor(colour));
-    setPalette(p);
-}
+void CheckBox::setForeColor(Colour colour) { setPaletteColour(*this, QPalette::WindowText, colour); }
 
 } // namespace tissage

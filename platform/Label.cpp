@@ -68,12 +68,7 @@ void Label::setWordWrap(bool on) {
 }
 
 void Label::applyLook() {
-    Qt::Alignment horizontal = Qt::AlignLeft;
-    if (alignment_ == TextAlignment::Right)
-        horizontal = Qt::AlignRight;
-    else if (alignment_ == TextAlignment::Centre)
-        horizontal = Qt::AlignHCenter;
-    QLabel::setAlignment(horizontal | Qt::AlignTop);
+    QLabel::setAlignment(horizontalAlignment(alignment_) | Qt::AlignTop);
     QPalette p = palette();
     p.setColor(QPalette::WindowText, toQColor(foreColor_));
     p.setColor(QPalette::Window, toQColor(backColor_));

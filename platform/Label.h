@@ -5,12 +5,11 @@
 
 #include "platform/Colour.h"
 #include "platform/Control.h"
+#include "platform/ControlLook.h"
 
 #include <QLabel>
 
 namespace tissage {
-
-enum class TextAlignment { Left, Right, Centre };
 
 class Label : public Control<QLabel> {
 public:

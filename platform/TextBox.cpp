@@ -1,5 +1,6 @@
 #include "platform/TextBox.h"
 
+#include "platform/ControlLook.h"
 #include "platform/FontSubstitutes.h"
 
 namespace tissage {
@@ -9,28 +10,15 @@ TextBox::TextBox(QWidget* parent) : Control<QLineEdit>(parent) {
 }
 
 void TextBox::setAlignment(TextAlignment alignment) {
-    Qt::Alignment a = Qt::AlignLeft;
-    if (alignment == TextAlignment::Right)
-        a = Qt::AlignRight;
-    else if (alignment == TextAlignment::Centre)
-        a = Qt::AlignHCenter;
-    QLineEdit::setAlignment(a | Qt::AlignVCenter);
+    QLineEdit::setAlignment(horizontalAlignment(alignment) | Qt::AlignVCenter);
 }
 
 void TextBox::setFont(const QString& name, double points, bool bold, bool italic) {
     QLineEdit::setFont(makeFont(name, points, bold, italic));
 }
 
-void TextBox::setBackColor(Colour colour) {
-    QPalette p = palette();
-    p.setColor(QPalette::Base, toQColor(colour));
-    setPalette(p);
-}
+void TextBox::setBackColor(Colour colour) { setPaletteColour(*this, QPalette::Base, colour); }
 
-void TextBox::setForeColor(Colour colour) {
-    QPalette p = palette();
-    p.setColor(QPalette::Text, toQColor(colour));
-    setPalette(p);
-}
+void TextBox::setForeColor(Colour colour) { setPaletteColour(*this, QPalette::Text, colour); }
 
 } // namespace tissage
