@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <limits>
+#include <span>
 #include <variant>
 
 namespace tissage {
@@ -40,6 +41,21 @@ std::optional<FileFailure> withFile(const std::string& path, RecordFile::Access 
     if (auto failure = steps(file))
         return failure;
     return file.close();
+}
+
+// Reads record n (counted from 1) into the bytes when the file is long enough to hold it, and
+// says so in `present`. A file too short is no failure: that record was never saved.
+std::optional<FileFailure> readRecordIfPresent(const RecordFile& file, std::int16_t n,
+                                               std::span<std::uint8_t> bytes, bool& present) {
+    auto length = file.length();
+    if (auto* lengthFailure = std::get_if<FileFailure>(&length))
+        return *lengthFailure;
+    if (static_cast<std::uint64_t>(n) > std::get<std::uint64_t>(length) / bytes.size())
+        return std::nullopt;
+    if (auto readFailure = file.read(offsetOf(n, bytes.size()), bytes))
+        return readFailure;
+    present = true;
+    return std::nullopt;
 }
 
 } // namespace
@@ -143,25 +159,15 @@ void RecordFiles::LireReprise(std::int16_t n) {
     if (!recordNumberFits(n, std::numeric_limits<std::int16_t>::max(), true))
         return;
     bool present = false;
-    EnregistrementReprise record;
+    OctetsReprise bytes{};
     const auto failure =
-        withFile(chemin(FichierReprise), RecordFile::Access::ReadPreferred, [&](RecordFile& file) {
-            auto length = file.length();
-            if (auto* lengthFailure = std::get_if<FileFailure>(&length))
-                return std::optional<FileFailure>(*lengthFailure);
-            if (static_cast<std::uint64_t>(n) > std::get<std::uint64_t>(length) / TailleReprise)
-                return std::optional<FileFailure>();
-            OctetsReprise bytes{};
-            if (auto readFailure = file.read(offsetOf(n, TailleReprise), bytes))
-                return readFailure;
-            record = decodeReprise(bytes);
-            present = true;
-            return std::optional<FileFailure>();
-        });
+        withFile(chemin(FichierReprise), RecordFile::Access::ReadPreferred,
+                 [&](RecordFile& file) { return readRecordIfPresent(file, n, bytes, present); });
     if (failure) {
         report(*failure, true);
         return;
     }
+    const EnregistrementReprise record = present ? decodeReprise(bytes) : EnregistrementReprise{};
     // No record, or one that no save writes: nothing is resumed, and the resume stops.
     if (!present || record.NombreDuitesParPatron < 0 || record.NombreDuitesParPatron > MaxLignesPatron) {
         connexe_.EtatOperation = EtatEchec;
@@ -190,28 +196,17 @@ void RecordFiles::LireLigneReprise(std::int16_t n) {
     if (!recordNumberFits(n, MaxDuites, true))
         return;
     bool present = false;
-    std::string line;
+    OctetsLigneReprise bytes{};
     const auto failure =
-        withFile(chemin(FichierLignesReprise), RecordFile::Access::ReadPreferred, [&](RecordFile& file) {
-            auto length = file.length();
-            if (auto* lengthFailure = std::get_if<FileFailure>(&length))
-                return std::optional<FileFailure>(*lengthFailure);
-            if (static_cast<std::uint64_t>(n) > std::get<std::uint64_t>(length) / TailleLigneReprise)
-                return std::optional<FileFailure>();
-            OctetsLigneReprise bytes{};
-            if (auto readFailure = file.read(offsetOf(n, TailleLigneReprise), bytes))
-                return readFailure;
-            line = decodeLigneReprise(bytes);
-            present = true;
-            return std::optional<FileFailure>();
-        });
+        withFile(chemin(FichierLignesReprise), RecordFile::Access::ReadPreferred,
+                 [&](RecordFile& file) { return readRecordIfPresent(file, n, bytes, present); });
     if (failure) {
         report(*failure, true);
         return;
     }
     if (!present)
         return;
-    modele_.LignesDuites[n] = line;
+    modele_.LignesDuites[n] = decodeLigneReprise(bytes);
     connexe_.EtatOperation = EtatFait;
 }
 
