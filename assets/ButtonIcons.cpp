@@ -1,6 +1,7 @@
 #include "assets/ButtonIcons.h"
 
 #include "assets/Lettering.h"
+#include "assets/Painting.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -19,22 +20,6 @@ void solid(QPainter& p, const QPainterPath& shape, const QBrush& fill, const QCo
     p.setPen(QPen(edge, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(shape);
-}
-
-QLinearGradient vertical(const QColor& top, const QColor& bottom, qreal from, qreal to) {
-    QLinearGradient gradient(0, from, 0, to);
-    gradient.setColorAt(0, top);
-    gradient.setColorAt(1, bottom);
-    return gradient;
-}
-
-QPainterPath triangle(QPointF a, QPointF b, QPointF c) {
-    QPainterPath path;
-    path.moveTo(a);
-    path.lineTo(b);
-    path.lineTo(c);
-    path.closeSubpath();
-    return path;
 }
 
 // A small square grid of woven cells: warpUp tells, per cell, whether the warp shows.
@@ -58,25 +43,23 @@ void weave(QPainter& p, int cells, qreal cell, QPointF origin, WarpUp warpUp, co
 
 void stepArrow(QPainter& p, bool forward) {
     const QColor blue(30, 90, 200);
-    QPainterPath shape = triangle(QPointF(2, 2.5), QPointF(11, 8), QPointF(2, 13.5));
+    QPainterPath shape = closedPath({QPointF(2, 2.5), QPointF(11, 8), QPointF(2, 13.5)});
     shape.addRect(QRectF(11.5, 2.5, 2.5, 11));
     if (!forward)
         shape = QTransform(-1, 0, 0, 1, 16, 0).map(shape);
-    solid(p, shape, vertical(blue.lighter(150), blue, 2, 14));
+    solid(p, shape, vertical(2, 14, blue.lighter(150), blue));
 }
 
 // Two arrows, the one of the current direction bright, the other grey.
 void directionArrows(QPainter& p, bool forward) {
     auto arrow = [](qreal y, bool right) {
-        QPainterPath path;
-        path.moveTo(1.5, y - 1.4);
-        path.lineTo(9.5, y - 1.4);
-        path.lineTo(9.5, y - 4);
-        path.lineTo(14.5, y);
-        path.lineTo(9.5, y + 4);
-        path.lineTo(9.5, y + 1.4);
-        path.lineTo(1.5, y + 1.4);
-        path.closeSubpath();
+        const QPainterPath path = closedPath({{1.5, y - 1.4},
+                                              {9.5, y - 1.4},
+                                              {9.5, y - 4},
+                                              {14.5, y},
+                                              {9.5, y + 4},
+                                              {9.5, y + 1.4},
+                                              {1.5, y + 1.4}});
         return right ? path : QTransform(-1, 0, 0, 1, 16, 0).map(path);
     };
     const QColor active(20, 160, 60);
@@ -100,34 +83,16 @@ void quit(QPainter& p, const QRectF&) {
 }
 
 void open(QPainter& p, const QRectF&) {
-    QPainterPath back;
-    back.moveTo(1, 3);
-    back.lineTo(6, 3);
-    back.lineTo(7.5, 4.5);
-    back.lineTo(13, 4.5);
-    back.lineTo(13, 13.5);
-    back.lineTo(1, 13.5);
-    back.closeSubpath();
+    const QPainterPath back = closedPath({{1, 3}, {6, 3}, {7.5, 4.5}, {13, 4.5}, {13, 13.5}, {1, 13.5}});
     solid(p, back, QColor(200, 150, 30));
     p.fillRect(QRectF(3, 5.5, 8.5, 4), Qt::white);
-    QPainterPath front;
-    front.moveTo(1, 13.5);
-    front.lineTo(3.5, 7.5);
-    front.lineTo(15.5, 7.5);
-    front.lineTo(13, 13.5);
-    front.closeSubpath();
-    solid(p, front, vertical(QColor(255, 225, 110), QColor(235, 180, 40), 7.5, 13.5));
+    const QPainterPath front = closedPath({{1, 13.5}, {3.5, 7.5}, {15.5, 7.5}, {13, 13.5}});
+    solid(p, front, vertical(7.5, 13.5, QColor(255, 225, 110), QColor(235, 180, 40)));
 }
 
 void save(QPainter& p, const QRectF&) {
-    QPainterPath disk;
-    disk.moveTo(0.5, 1.5);
-    disk.lineTo(8.5, 1.5);
-    disk.lineTo(10.5, 3.5);
-    disk.lineTo(10.5, 13.5);
-    disk.lineTo(0.5, 13.5);
-    disk.closeSubpath();
-    solid(p, disk, vertical(QColor(70, 110, 210), QColor(20, 50, 140), 1.5, 14.5));
+    const QPainterPath disk = closedPath({{0.5, 1.5}, {8.5, 1.5}, {10.5, 3.5}, {10.5, 13.5}, {0.5, 13.5}});
+    solid(p, disk, vertical(1.5, 14.5, QColor(70, 110, 210), QColor(20, 50, 140)));
     p.fillRect(QRectF(2.5, 2, 5.5, 4), QColor(210, 210, 220));
     p.fillRect(QRectF(6, 2.8, 1.3, 2.4), QColor(40, 50, 80));
     p.fillRect(QRectF(2, 8, 7, 5), Qt::white);
@@ -136,18 +101,12 @@ void save(QPainter& p, const QRectF&) {
 }
 
 void resume(QPainter& p, const QRectF&) {
-    QPainterPath page;
-    page.moveTo(1.5, 0.5);
-    page.lineTo(8.5, 0.5);
-    page.lineTo(11.5, 3.5);
-    page.lineTo(11.5, 14.5);
-    page.lineTo(1.5, 14.5);
-    page.closeSubpath();
+    const QPainterPath page = closedPath({{1.5, 0.5}, {8.5, 0.5}, {11.5, 3.5}, {11.5, 14.5}, {1.5, 14.5}});
     solid(p, page, Qt::white);
     for (qreal y = 4.5; y < 12; y += 2.2)
         p.fillRect(QRectF(3, y, 6, 0.9), QColor(120, 130, 160));
-    solid(p, triangle(QPointF(7.5, 6.5), QPointF(15.5, 11), QPointF(7.5, 15.5)),
-          vertical(QColor(120, 240, 120), QColor(10, 150, 40), 6.5, 15.5));
+    solid(p, closedPath({QPointF(7.5, 6.5), QPointF(15.5, 11), QPointF(7.5, 15.5)}),
+          vertical(6.5, 15.5, QColor(120, 240, 120), QColor(10, 150, 40)));
 }
 
 void tabby(QPainter& p, const QRectF&) {
@@ -194,7 +153,7 @@ void startingPick(QPainter& p, const QRectF&) {
     p.setPen(QPen(Outline, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(6.5, 2.5, 9, 12));
-    solid(p, triangle(QPointF(0.5, 5), QPointF(5.5, 8.5), QPointF(0.5, 12)), QColor(250, 200, 20));
+    solid(p, closedPath({QPointF(0.5, 5), QPointF(5.5, 8.5), QPointF(0.5, 12)}), QColor(250, 200, 20));
 }
 
 void stop(QPainter& p, const QRectF&) {
@@ -205,19 +164,19 @@ void stop(QPainter& p, const QRectF&) {
         i == 0 ? octagon.moveTo(corner) : octagon.lineTo(corner);
     }
     octagon.closeSubpath();
-    solid(p, octagon, vertical(QColor(255, 80, 70), QColor(180, 0, 0), 1, 15));
+    solid(p, octagon, vertical(1, 15, QColor(255, 80, 70), QColor(180, 0, 0)));
     p.fillRect(QRectF(4, 7, 8, 2.2), Qt::white);
 }
 
 void start(QPainter& p, const QRectF&) {
-    solid(p, triangle(QPointF(3, 1.5), QPointF(14.5, 8), QPointF(3, 14.5)),
-          vertical(QColor(120, 240, 120), QColor(10, 150, 40), 1.5, 14.5));
+    solid(p, closedPath({QPointF(3, 1.5), QPointF(14.5, 8), QPointF(3, 14.5)}),
+          vertical(1.5, 14.5, QColor(120, 240, 120), QColor(10, 150, 40)));
 }
 
 void helpBubbles(QPainter& p, const QRectF&) {
     QPainterPath bubble;
     bubble.addEllipse(QRectF(0.5, 0.5, 15, 11.5));
-    bubble = bubble.united(triangle(QPointF(3, 9), QPointF(2, 15.5), QPointF(8, 11)));
+    bubble = bubble.united(closedPath({QPointF(3, 9), QPointF(2, 15.5), QPointF(8, 11)}));
     solid(p, bubble, QColor(255, 255, 235));
     fillText(p, centredTextPath(QStringLiteral("?"), Typeface::SansBold, 11, 8, 10.5), QColor(20, 60, 200));
 }
@@ -228,19 +187,12 @@ void minimise(QPainter& p, const QRectF&) {
     solid(p, window, Qt::white);
     p.fillRect(QRectF(2, 2, 10, 2.5), QColor(30, 70, 170));
     p.fillRect(QRectF(1.5, 12.5, 12.5, 2), QColor(40, 40, 46));
-    solid(p, triangle(QPointF(8, 5.5), QPointF(14.5, 5.5), QPointF(11.25, 11)), QColor(250, 200, 20));
+    solid(p, closedPath({QPointF(8, 5.5), QPointF(14.5, 5.5), QPointF(11.25, 11)}), QColor(250, 200, 20));
 }
 
 void apply(QPainter& p, const QRectF&) {
-    QPainterPath tick;
-    tick.moveTo(1.5, 8.5);
-    tick.lineTo(4, 6);
-    tick.lineTo(6.5, 8.5);
-    tick.lineTo(12.5, 1.5);
-    tick.lineTo(15, 4);
-    tick.lineTo(6.5, 14);
-    tick.closeSubpath();
-    solid(p, tick, vertical(QColor(110, 230, 110), QColor(10, 140, 40), 1.5, 14));
+    const QPainterPath tick = closedPath({{1.5, 8.5}, {4, 6}, {6.5, 8.5}, {12.5, 1.5}, {15, 4}, {6.5, 14}});
+    solid(p, tick, vertical(1.5, 14, QColor(110, 230, 110), QColor(10, 140, 40)));
 }
 
 void configure(QPainter& p, const QRectF&) {
@@ -255,7 +207,7 @@ void configure(QPainter& p, const QRectF&) {
     gear.closeSubpath();
     QPainterPath hole;
     hole.addEllipse(QPointF(8, 8), 2.2, 2.2);
-    solid(p, gear.subtracted(hole), vertical(QColor(235, 235, 240), QColor(140, 140, 150), 1, 15));
+    solid(p, gear.subtracted(hole), vertical(1, 15, QColor(235, 235, 240), QColor(140, 140, 150)));
 }
 
 void cancel(QPainter& p, const QRectF&) {
@@ -265,7 +217,7 @@ void cancel(QPainter& p, const QRectF&) {
     bar.addRect(QRectF(1.5, 6.6, 13, 2.8));
     cross =
         turn.map(bar).united(turn.map(QTransform().translate(8, 8).rotate(90).translate(-8, -8).map(bar)));
-    solid(p, cross.simplified(), vertical(QColor(255, 90, 80), QColor(180, 0, 0), 1, 15));
+    solid(p, cross.simplified(), vertical(1, 15, QColor(255, 90, 80), QColor(180, 0, 0)));
 }
 
 void refresh(QPainter& p, const QRectF&) {
@@ -281,7 +233,7 @@ void refresh(QPainter& p, const QRectF&) {
         p.drawPath(turn.map(arc).translated(0.8, 0.8));
         p.setPen(QPen(green, 2.4, Qt::SolidLine, Qt::FlatCap));
         p.drawPath(turn.map(arc));
-        solid(p, turn.map(triangle(QPointF(11.2, 4.2), QPointF(15.8, 5.6), QPointF(13.9, 10.2))), green,
+        solid(p, turn.map(closedPath({QPointF(11.2, 4.2), QPointF(15.8, 5.6), QPointF(13.9, 10.2)})), green,
               QColor(10, 80, 30));
     }
 }

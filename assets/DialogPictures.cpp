@@ -3,6 +3,7 @@
 #include "assets/KeyShape.h"
 #include "assets/Lettering.h"
 #include "assets/LoomDrawing.h"
+#include "assets/Painting.h"
 #include "assets/PictureNames.h"
 
 #include <QPainter>
@@ -17,13 +18,6 @@ constexpr QRgb Gold = 0xffe6b43cu;
 const QString ProgramName = QStringLiteral("Harlund");
 const QString LoomMaker = QStringLiteral("Métier Harlund Inc.");
 const QString LoomBrand = QStringLiteral("Harlund Looms");
-
-QLinearGradient vertical(qreal from, qreal to, const QColor& top, const QColor& bottom) {
-    QLinearGradient gradient(0, from, 0, to);
-    gradient.setColorAt(0, top);
-    gradient.setColorAt(1, bottom);
-    return gradient;
-}
 
 // Letters standing out of the surface: a light copy up-left, a dark one down-right.
 void raisedText(QPainter& painter, const QPainterPath& text, const QColor& colour) {

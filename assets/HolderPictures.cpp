@@ -1,5 +1,7 @@
 #include "assets/HolderPictures.h"
 
+#include "assets/Painting.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
@@ -79,17 +81,9 @@ QImage drawPencilPointer() {
     // Drawn lying along the diagonal, tip at the top-left corner.
     painter.rotate(45);
     // Along the x axis: lead 0-4, wood 4-10, body 10-34, ferrule, eraser.
-    QPainterPath wood;
-    wood.moveTo(0, 0);
-    wood.lineTo(10, -3.5);
-    wood.lineTo(10, 3.5);
-    wood.closeSubpath();
+    const QPainterPath wood = closedPath({{0, 0}, {10, -3.5}, {10, 3.5}});
     painter.fillPath(wood, QColor(236, 196, 146));
-    QPainterPath lead;
-    lead.moveTo(0, 0);
-    lead.lineTo(4, -1.4);
-    lead.lineTo(4, 1.4);
-    lead.closeSubpath();
+    const QPainterPath lead = closedPath({{0, 0}, {4, -1.4}, {4, 1.4}});
     painter.fillPath(lead, QColor(40, 40, 44));
     painter.fillRect(QRectF(10, -3.5, 22, 7), QColor(250, 200, 20));
     painter.fillRect(QRectF(10, -1, 22, 2), QColor(232, 140, 20));
@@ -97,13 +91,7 @@ QImage drawPencilPointer() {
     painter.fillRect(QRectF(36, -3.5, 4, 7), QColor(232, 128, 140));
     painter.setPen(QPen(QColor(40, 30, 10), 1));
     painter.setBrush(Qt::NoBrush);
-    QPainterPath outline;
-    outline.moveTo(0, 0);
-    outline.lineTo(10, -3.5);
-    outline.lineTo(40, -3.5);
-    outline.lineTo(40, 3.5);
-    outline.lineTo(10, 3.5);
-    outline.closeSubpath();
+    const QPainterPath outline = closedPath({{0, 0}, {10, -3.5}, {40, -3.5}, {40, 3.5}, {10, 3.5}});
     painter.drawPath(outline);
     painter.resetTransform();
     // The tip pixel is the hot spot: keep it solid.

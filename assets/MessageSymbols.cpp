@@ -1,6 +1,7 @@
 #include "assets/MessageSymbols.h"
 
 #include "assets/Lettering.h"
+#include "assets/Painting.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -22,11 +23,7 @@ QImage speechBubble(const QString& sign) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     QPainterPath bubble;
     bubble.addEllipse(QRectF(2.5, 1.5, 27, 22));
-    QPainterPath tail;
-    tail.moveTo(8, 18);
-    tail.lineTo(5, 30);
-    tail.lineTo(16, 22);
-    tail.closeSubpath();
+    const QPainterPath tail = closedPath({{8, 18}, {5, 30}, {16, 22}});
     bubble = bubble.united(tail);
     painter.fillPath(bubble.translated(1.5, 1.5), QColor(150, 150, 160));
     QLinearGradient fill(0, 0, 0, 26);
@@ -67,11 +64,7 @@ QImage drawWarningSymbol() {
     QImage picture = whiteCanvas(31, 34);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    QPainterPath triangle;
-    triangle.moveTo(15.5, 3);
-    triangle.lineTo(29, 29);
-    triangle.lineTo(2, 29);
-    triangle.closeSubpath();
+    const QPainterPath triangle = closedPath({{15.5, 3}, {29, 29}, {2, 29}});
     painter.fillPath(triangle.translated(1, 2), QColor(160, 160, 170));
     QLinearGradient fill(0, 3, 0, 29);
     fill.setColorAt(0, QColor(255, 240, 120));

@@ -1,6 +1,7 @@
 #include "assets/NotePage.h"
 
 #include "assets/Lettering.h"
+#include "assets/Painting.h"
 #include "assets/SkinTiles.h"
 
 #include <QPainter>
@@ -153,17 +154,11 @@ QImage drawNotePageRight() {
     painter.setRenderHint(QPainter::Antialiasing, true);
     const double middle = (PencilTop + PencilBottom + 1) / 2.0;
     // The shadow of the point, then the sharpened wood and the lead.
-    QPainterPath shadow;
-    shadow.moveTo(woodLeft, PencilBottom + 1);
-    shadow.lineTo(tip + 2, middle + 2.5);
-    shadow.lineTo(woodLeft, PencilBottom + 3);
-    shadow.closeSubpath();
+    const QPainterPath shadow =
+        closedPath({{woodLeft, PencilBottom + 1}, {tip + 2, middle + 2.5}, {woodLeft, PencilBottom + 3}});
     painter.fillPath(shadow, QColor(PencilShadowDark));
-    QPainterPath wood;
-    wood.moveTo(woodLeft, PencilTop);
-    wood.lineTo(tip, middle);
-    wood.lineTo(woodLeft, PencilBottom + 1);
-    wood.closeSubpath();
+    const QPainterPath wood =
+        closedPath({{woodLeft, PencilTop}, {tip, middle}, {woodLeft, PencilBottom + 1}});
     painter.fillPath(wood, QColor(236, 196, 146));
     painter.setPen(QPen(QColor(150, 110, 60), 1));
     painter.drawPath(wood);

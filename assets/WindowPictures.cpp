@@ -3,6 +3,7 @@
 #include "assets/KeyShape.h"
 #include "assets/Lettering.h"
 #include "assets/LoomDrawing.h"
+#include "assets/Painting.h"
 #include "assets/PictureNames.h"
 
 #include <QPainter>
@@ -18,13 +19,6 @@ QImage canvas(int width, int height, QRgb fill = BackdropFace) {
     QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(fill);
     return picture;
-}
-
-QLinearGradient vertical(qreal from, qreal to, const QColor& top, const QColor& bottom) {
-    QLinearGradient gradient(0, from, 0, to);
-    gradient.setColorAt(0, top);
-    gradient.setColorAt(1, bottom);
-    return gradient;
 }
 
 // A raised or sunken bevel along a rounded rectangle: light on the top and left, shade on
@@ -191,12 +185,7 @@ QImage drawPicture3() {
     painter.setPen(QPen(QColor(60, 60, 66), 1));
     painter.setBrush(vertical(80, 94, QColor(160, 160, 166), QColor(90, 90, 96)));
     painter.drawRoundedRect(QRectF(10.5, 84.5, 50, 8), 3, 3);
-    QPainterPath cone;
-    cone.moveTo(26, 20);
-    cone.lineTo(45, 20);
-    cone.lineTo(58, 84);
-    cone.lineTo(13, 84);
-    cone.closeSubpath();
+    const QPainterPath cone = closedPath({{26, 20}, {45, 20}, {58, 84}, {13, 84}});
     QLinearGradient yarn(13, 0, 58, 0);
     yarn.setColorAt(0, QColor(120, 10, 20));
     yarn.setColorAt(0.4, QColor(230, 60, 60));
