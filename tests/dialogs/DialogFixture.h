@@ -58,8 +58,32 @@ public:
     QStringList opened;
 };
 
-struct DialogFixture : ::testing::Test {
-    DialogFixture() {
+// Fresh shared state and the secondary windows over the registry `pictures`, which the fixture
+// fills; the main window stands at `anchor`.
+struct SecondaryWindowsFixture : ::testing::Test {
+    explicit SecondaryWindowsFixture(MainWindowAnchor mainWindow = {}) : anchor(mainWindow) {}
+
+    ~SecondaryWindowsFixture() override {
+        // Unloaded windows are deleted later: let that happen inside this test.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    FixedScreen screen{1024, 768};
+    PictureRegistry pictures;
+    FondFenetre peintre;
+    ModuleTissage modele;
+    ProcedureConnexe connexe;
+    ProgramPointer pointeur;
+    RecordingOpener opener;
+    PressedLookState boutonEnfonce;
+    MainWindowAnchor anchor;
+    SecondaryWindows windows{DialogEnvironment{
+        screen, pictures, peintre, modele, connexe, pointeur, opener, boutonEnfonce,
+        [this] { return pictures.named("FenetreTissagePrincipale.LogoVarnel"); }, [this] { return anchor; }}};
+};
+
+struct DialogFixture : SecondaryWindowsFixture {
+    DialogFixture() : SecondaryWindowsFixture(MainWindowAnchor{1000, 2000, 2160, 300}) {
         for (int n : {278, 279, 281})
             pictures.addResource(n, solid(32, 32, qRgb(n % 256, 0, 0)));
         pictures.addResource(280, solid(31, 34, qRgb(255, 220, 0)));
@@ -103,29 +127,11 @@ struct DialogFixture : ::testing::Test {
         pictures.addNamed("FenetreTissagePrincipale.LogoVarnel", solid(81, 45, Logo));
     }
 
-    ~DialogFixture() override {
-        // Unloaded windows are deleted later: let that happen inside this test.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     static constexpr QRgb NotePage = qRgb(250, 245, 200);
     static constexpr QRgb FrenchBanner = qRgb(10, 200, 10);
     static constexpr QRgb EnglishBanner = qRgb(10, 10, 200);
     static constexpr QRgb AboutPicture = qRgb(120, 60, 30);
     static constexpr QRgb Logo = qRgb(1, 2, 3);
-
-    FixedScreen screen{1024, 768};
-    PictureRegistry pictures;
-    FondFenetre peintre;
-    ModuleTissage modele;
-    ProcedureConnexe connexe;
-    ProgramPointer pointeur;
-    RecordingOpener opener;
-    PressedLookState boutonEnfonce;
-    MainWindowAnchor anchor{1000, 2000, 2160, 300};
-    SecondaryWindows windows{DialogEnvironment{
-        screen, pictures, peintre, modele, connexe, pointeur, opener, boutonEnfonce,
-        [this] { return pictures.named("FenetreTissagePrincipale.LogoVarnel"); }, [this] { return anchor; }}};
 };
 
 // The pixels of a window's outline, as a set of rows of [first, last] runs.

@@ -7,23 +7,10 @@
 namespace tissage::testing {
 namespace {
 
-struct RealWindows : ::testing::Test {
+struct RealWindows : SecondaryWindowsFixture {
     RealWindows() { assets::registerPictures(pictures); }
-    ~RealWindows() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     QImage named(const char* name) const { return pictures.named(QString::fromLatin1(name)); }
-
-    FixedScreen screen{1024, 768};
-    PictureRegistry pictures;
-    FondFenetre peintre;
-    ModuleTissage modele;
-    ProcedureConnexe connexe;
-    ProgramPointer pointeur;
-    RecordingOpener opener;
-    PressedLookState boutonEnfonce;
-    SecondaryWindows windows{DialogEnvironment{screen, pictures, peintre, modele, connexe, pointeur, opener,
-                                               boutonEnfonce, [this] { return named(pictures::MakerLogo); },
-                                               [] { return MainWindowAnchor{}; }}};
 };
 
 int countPixels(const QImage& image, const QRect& area, QRgb colour) {
