@@ -1,5 +1,4 @@
-#include "FakeLoomPort.h"
-#include "LinkDoubles.h"
+#include "LinkFixture.h"
 #include "link/LoomProtocol.h"
 
 #include <gtest/gtest.h>
@@ -7,13 +6,9 @@
 namespace tissage {
 namespace {
 
-class DiagnosticsTest : public ::testing::Test {
+class DiagnosticsTest : public LinkFixture {
 protected:
-    DiagnosticsTest() {
-        tissage.NombreLames = 24;
-        tissage.LangueFrancaise = Vrai;
-        connexe.NumeroPortCom = 1;
-    }
+    DiagnosticsTest() : LinkFixture(1) {}
 
     void tick(std::initializer_list<int> boxes) {
         host.ticked = {};
@@ -21,12 +16,6 @@ protected:
             host.ticked[box] = true;
     }
 
-    ModuleTissage tissage;
-    ProcedureConnexe connexe;
-    FakeLoomPort port;
-    RecordingErrorWindow fenetre;
-    WindowStandIn host{tissage};
-    LoomLink link{tissage, connexe, port, fenetre, host};
     LoomDiagnostics diagnostics{tissage, link, host};
 };
 

@@ -1,5 +1,4 @@
-#include "FakeLoomPort.h"
-#include "LinkDoubles.h"
+#include "LinkFixture.h"
 #include "link/LoomProtocol.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +8,9 @@
 namespace tissage {
 namespace {
 
-class LoomLinkTest : public ::testing::Test {
+class LoomLinkTest : public LinkFixture {
 protected:
-    LoomLinkTest() {
-        tissage.NombreLames = 24;
-        tissage.LangueFrancaise = Vrai;
-        connexe.NumeroPortCom = 2;
-        host.link = &link;
-    }
+    LoomLinkTest() : LinkFixture(2) { host.link = &link; }
 
     // Picks 1..n, pick i raising harness i.
     void loadPicks(int n, int harnesses = 24) {
@@ -33,13 +27,6 @@ protected:
         link.setTimer3Interval(100);
         port.log.clear();
     }
-
-    ModuleTissage tissage;
-    ProcedureConnexe connexe;
-    FakeLoomPort port;
-    RecordingErrorWindow fenetre;
-    WindowStandIn host{tissage};
-    LoomLink link{tissage, connexe, port, fenetre, host};
 };
 
 // --- opening and closing -------------------------------------------------------------
