@@ -113,6 +113,19 @@ protected:
         tissage.NombreLamesAffichees = 24;
         tissage.LangueFrancaise = Faux;
         tissage.ModeTissage = 1;
+        buildParts();
+    }
+
+    // Builds the parts over the pictures now in the registry, connected as the main window
+    // connects them. Parts built before are destroyed first, in the reverse order of building.
+    void buildParts() {
+        diagnostics.reset();
+        panel.reset();
+        engine.reset();
+        view.reset();
+        display.reset();
+        boutons.reset();
+        controls.reset();
         controls = std::make_unique<MainWindowControls>(host, pictures);
         // The backdrop as it stands once the window has taken its outline.
         controls->Picture2->move(0, 0, 12105, 9570);

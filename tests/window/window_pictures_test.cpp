@@ -20,14 +20,7 @@ protected:
         pictures = PictureRegistry();
         assets::registerPictures(pictures);
         // The parts were built over the fakes: build them again over the artwork.
-        diagnostics.reset();
-        panel.reset();
-        engine.reset();
-        view.reset();
-        display.reset();
-        boutons.reset();
-        controls.reset();
-        rebuild();
+        buildParts();
         for (const auto& picture : assets::buttonPictures())
             assets::drawButtonPicture(picture).save(appFolder.path() + QStringLiteral("/Dessins Boutons/") +
                                                         QString::fromLatin1(picture.file),
@@ -35,23 +28,6 @@ protected:
         QDir().mkpath(OutputFolder);
         host.resize(12105 / 15 + 10, 9570 / 15 + 10);
         host.show();
-    }
-
-    void rebuild() {
-        controls = std::make_unique<MainWindowControls>(host, pictures);
-        controls->Picture2->move(0, 0, 12105, 9570);
-        boutons = std::make_unique<CommandButtonSkin>(tissage, connexe, fond, etat, *controls, erreur);
-        boutons->applicationFolder = [this] { return appFolder.path().toStdString(); };
-        display = std::make_unique<LiftPlanDisplay>(tissage, fond, etat, *controls, *boutons);
-        view = std::make_unique<WindowWeavingView>(*controls, *display);
-        engine = std::make_unique<WeavingEngine>(tissage, connexe,
-                                                 WeavingEngineSeams{erreur, notice, wait, dialog, *view});
-        panel = std::make_unique<ConfigurationPanel>(tissage, connexe, fond, *controls, pictures, *display,
-                                                     *boutons, *engine);
-        diagnostics = std::make_unique<DiagnosticsPanel>(tissage, fond, *controls, pictures, *boutons);
-        boutons->AfficherConfiguration = [this] { panel->AfficherConfiguration(); };
-        boutons->PreparerPanneauDiagnostic = [this] { diagnostics->PreparerPanneauDiagnostic(); };
-        panel->AdapterPanneauDiagnostic = [this] { diagnostics->AdapterPanneauDiagnostic(); };
     }
 
     // The sample pattern, woven pattern with tabby from pick 7.
