@@ -8,7 +8,6 @@
 #include "engine/RecordFiles.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -94,17 +93,8 @@ protected:
         return s.Pixel(s.pixelWidth() - 8, s.pixelHeight() - 10);
     }
 
-    template <typename Done> bool runUntil(Done done, int milliseconds = 10000) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done() && timer.elapsed() < milliseconds) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            loom_->readAvailable();
-        }
-        return done();
-    }
     bool loomReceivesPicks(std::size_t count) {
-        return runUntil([&] { return loom_->picks().size() >= count; });
+        return runEventLoopUntil([&] { return loom_->picks().size() >= count; });
     }
 
     // The remark sheet, when it comes up, is clicked away after a moment.

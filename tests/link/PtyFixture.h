@@ -3,6 +3,8 @@
 
 #include "FakeLoom.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -49,6 +51,17 @@ protected:
             ::poll(&p, 1, 5);
         }
         return false;
+    }
+
+    // Runs the event loop, the fake loom reading what reaches it, until `done` or the time is up.
+    template <typename Done> bool runEventLoopUntil(Done done, int milliseconds = 10000) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < milliseconds) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            loom_->readAvailable();
+        }
+        return done();
     }
 
     std::filesystem::path folder_;

@@ -8,7 +8,6 @@
 #include "link/SerialLoomPort.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 
 namespace tissage {
@@ -75,16 +74,6 @@ protected:
 
     // Nothing more reaches the loom for a while.
     bool loomHearsNothingMore(std::size_t already) { return !loom_->waitForReceived(already + 1, 150); }
-
-    template <typename Done> bool runEventLoopUntil(Done done, int milliseconds = 10000) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done() && timer.elapsed() < milliseconds) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            loom_->readAvailable();
-        }
-        return done();
-    }
 
     ModuleTissage tissage;
     ProcedureConnexe connexe;
