@@ -8,6 +8,7 @@
 #include "engine/WaitProgress.h"
 #include "engine/WeavingEngine.h"
 #include "engine/WeavingView.h"
+#include "tests/engine/RecordingErrorWindow.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -18,15 +19,7 @@
 
 namespace tissage::testing {
 
-struct FakeErrorWindow : FenetreErreur {
-    struct Shown {
-        std::string texte, titre;
-    };
-    std::vector<Shown> shown;
-    void afficherErreur(const std::string& texte, const std::string& titre) override {
-        shown.push_back({texte, titre});
-    }
-};
+using FakeErrorWindow = RecordingErrorWindow;
 
 struct FakeNotice : NoLiftPlanNotice {
     int shown = 0;

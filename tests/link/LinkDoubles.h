@@ -7,23 +7,13 @@
 #include "engine/Rapport.h"
 #include "link/LoomDiagnostics.h"
 #include "link/LoomLink.h"
+#include "tests/engine/RecordingErrorWindow.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace tissage {
-
-struct RecordingErrorWindow : FenetreErreur {
-    struct Shown {
-        std::string texte;
-        std::string titre;
-    };
-    std::vector<Shown> shown;
-    void afficherErreur(const std::string& texte, const std::string& titre) override {
-        shown.push_back({texte, titre});
-    }
-};
 
 // Steps like the engine (forward with wrap-around) and, while weaving runs, has the
 // redraw send the new pick, as the lift-plan display does.

@@ -8,6 +8,7 @@
 #include "engine/WeavingEngine.h"
 #include "platform/PictureRegistry.h"
 #include "skin/FondFenetre.h"
+#include "tests/engine/RecordingErrorWindow.h"
 #include "window/CommandButtonSkin.h"
 #include "window/CommandButtonTable.h"
 #include "window/ConfigurationPanel.h"
@@ -32,17 +33,6 @@ namespace tissage::testing_window {
 constexpr Colour GridColour = RGB(200, 230, 200);  // the display background
 constexpr Colour StripColour = RGB(230, 230, 150); // the harness strips
 constexpr Colour CellRed = RGB(168, 0, 0);
-
-struct RecordingErrorWindow : FenetreErreur {
-    struct Shown {
-        std::string texte;
-        std::string titre;
-    };
-    std::vector<Shown> shown;
-    void afficherErreur(const std::string& texte, const std::string& titre) override {
-        shown.push_back({texte, titre});
-    }
-};
 
 struct QuietNotice : NoLiftPlanNotice {
     void AfficherMessageSansPlanDeLevee() override {}
