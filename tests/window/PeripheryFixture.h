@@ -127,6 +127,16 @@ class Periphery : public WindowParts {
         boutons->InitialiserBoutons();
     }
 
+    // The window moved by (dTop, dLeft) twips from where it was loaded, the bubbles on or off;
+    // no command given yet and a status text that shows whether a hover changed it.
+    void movedSinceLoading(double dTop, double dLeft, std::int16_t bulles) {
+        window.top = 975 + dTop;
+        window.left = 1620 + dLeft;
+        tissage.BullesAideActives = bulles;
+        commands.clear();
+        controls->Remarque->setCaption(QStringLiteral("before"));
+    }
+
     PictureBox &button(int i) { return *controls->BoutonProgramme[static_cast<std::size_t>(i)]; }
     QString status() const { return controls->Remarque->Caption(); }
     bool lifted() const { return fond.BoutonSouleve == Vrai; }

@@ -81,11 +81,7 @@ TEST_F(OtherControls, InformationButtonAndLogoKeepQuietOnceTheWindowMoved) {
     const Case cases[] = {{0, 30, Faux, false}, {30, 0, Faux, true}, {30, 0, Vrai, false}};
     for (auto show : {&ControlHelp::BoutonAide_MouseMove, &ControlHelp::LogoVarnel_MouseMove}) {
         for (const auto &c : cases) {
-            window.top = 975 + c.dTop;
-            window.left = 1620 + c.dLeft;
-            tissage.BullesAideActives = c.bulles;
-            commands.clear();
-            controls->Remarque->setCaption(QStringLiteral("before"));
+            movedSinceLoading(c.dTop, c.dLeft, c.bulles);
             (help.*show)();
             EXPECT_EQ(!status().isEmpty(), c.speaks);
             EXPECT_EQ(commands.size(), c.bulles == Vrai ? 1u : 0u);

@@ -167,11 +167,7 @@ TEST_F(Hover, AMovedWindow) {
         {"sideways, bubbles on", 0, -15, Vrai, false, true},
     };
     for (const auto &c : cases) {
-        window.top = 975 + c.dTop;
-        window.left = 1620 + c.dLeft;
-        tissage.BullesAideActives = c.bulles;
-        commands.clear();
-        controls->Remarque->setCaption(QStringLiteral("before"));
+        movedSinceLoading(c.dTop, c.dLeft, c.bulles);
         bubbles.show(Bulle::BasDroit);
         hover.BoutonProgramme_MouseMove(5);
         EXPECT_EQ(lifted(), c.lifts) << c.what;
