@@ -6,6 +6,10 @@ namespace tissage {
 
 namespace {
 
+QIcon programIcon(const PictureRegistry& pictures) {
+    return QIcon(QPixmap::fromImage(pictures.named(QStringLiteral("FenetreTissagePrincipale.Icon"))));
+}
+
 QString programTitle() {
     const QString name = QCoreApplication::applicationName();
     return name.isEmpty() ? QStringLiteral("tissage") : name;
@@ -13,14 +17,11 @@ QString programTitle() {
 
 } // namespace
 
-PeripheryInstallation::PeripheryInstallation(const PeripheryHost &h, LanguageSwitchActions langue,
+PeripheryInstallation::PeripheryInstallation(const PeripheryHost& h, LanguageSwitchActions langue,
                                              std::function<void(int index)> commande)
-    : bulles(h.fenetres),
-      periphery(PeripheryServices{h, bulles, h.fenetres.services().liens, zone,
-                                  QIcon(QPixmap::fromImage(
-                                      h.pictures.named(QStringLiteral("FenetreTissagePrincipale.Icon")))),
-                                  programTitle()},
-                std::move(langue), std::move(commande)) {
+    : bulles(h.fenetres), periphery(PeripheryServices{h, bulles, h.fenetres.services().liens, zone,
+                                                      programIcon(h.pictures), programTitle()},
+                                    std::move(langue), std::move(commande)) {
     periphery.connecter();
 }
 
