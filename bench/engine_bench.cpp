@@ -2,6 +2,7 @@
 // from a file, parsed and ordered in each weaving mode; and one step of the current pick.
 
 #include "engine/WeavingEngine.h"
+#include "tests/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,10 +40,8 @@ struct SilentWindows : FenetreErreur, NoLiftPlanNotice, WaitProgress, PatternFil
 class LargePattern {
   public:
     LargePattern() {
-        std::string folder = (std::filesystem::temp_directory_path() / "tissage-bench-XXXXXX").string();
-        if (mkdtemp(folder.data()) == nullptr)
+        if (!folder_.exists())
             std::abort();
-        folder_ = folder;
         std::ofstream out(path(), std::ios::binary);
         out << "[WIF]\r\nVersion=1.1\r\n[WEAVING]\r\nShafts=24\r\n[LIFTPLAN]\r\n";
         for (int pick = 1; pick <= 2500; ++pick) {
@@ -53,14 +52,10 @@ class LargePattern {
         }
         out << "[TREADLING]\r\n";
     }
-    ~LargePattern() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    std::string path() const { return (folder_ / "large.wif").string(); }
+    std::string path() const { return (folder_.path() / "large.wif").string(); }
 
   private:
-    std::filesystem::path folder_;
+    TempFolder folder_{"tissage-bench"};
 };
 
 const LargePattern& largePattern() {

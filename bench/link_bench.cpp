@@ -5,6 +5,7 @@
 #include "link/LoomLink.h"
 #include "link/LoomProtocol.h"
 #include "link/SerialLoomPort.h"
+#include "tests/TempFolder.h"
 
 #include <QCoreApplication>
 
@@ -49,62 +50,59 @@ bool waitReadable(int fd, int count) {
 }
 
 void answerOneRequest(benchmark::State& state, int harnesses) {
-    char pattern[] = "/tmp/tissage-bench-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr) {
+    const TempFolder temp("tissage-bench");
+    if (!temp.exists()) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const std::filesystem::path folder = pattern;
-    {
-        FakeLoom loom(harnesses);
-        loom.linkAsPort(folder, 1);
+    const std::filesystem::path& folder = temp.path();
+    FakeLoom loom(harnesses);
+    loom.linkAsPort(folder, 1);
 
-        ModuleTissage tissage;
-        tissage.NombreLames = static_cast<std::int16_t>(harnesses);
-        tissage.NombreDuites = 200;
-        for (int i = 1; i <= tissage.NombreDuites; ++i) {
-            std::string s(harnesses, '0');
-            for (int h = 0; h < harnesses; ++h)
-                s[h] = ((i >> (h % 8)) & 1) ? '1' : '0';
-            tissage.ChainesDuites[i] = s;
-        }
-        tissage.DuiteCourante = 1;
-        ProcedureConnexe connexe;
-        connexe.NumeroPortCom = 1;
-        SerialLoomPort port(folder);
-        SilentWindow fenetre;
-        SteppingWindow window(tissage);
-        LoomLink link(tissage, connexe, port, fenetre, window);
-        window.link = &link;
-        link.OuvrirPortSerie();
-        link.setTimer3Interval(100);
-        if (link.LiaisonActive != Vrai) {
-            state.SkipWithError("the port did not open");
-        } else {
-            const std::string request = harnesses == 16 ? "[CC]" : "C";
-            const std::size_t answer = harnesses == 16 ? 40 : 16;
-            for (auto _ : state) {
-                loom.sendRaw(request);
-                if (!waitReadable(port.handle(), static_cast<int>(request.size()))) {
-                    state.SkipWithError("the request did not arrive");
-                    break;
-                }
-                const auto start = std::chrono::steady_clock::now();
-                link.Timer3_Timer();
-                const auto end = std::chrono::steady_clock::now();
-                state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-                if (!loom.waitForReceived(answer)) {
-                    state.SkipWithError("the pick did not arrive");
-                    break;
-                }
-                loom.clear();
-            }
-            if (fenetre.shown != 0)
-                state.SkipWithError("the link reported a failure");
-        }
-        port.close();
+    ModuleTissage tissage;
+    tissage.NombreLames = static_cast<std::int16_t>(harnesses);
+    tissage.NombreDuites = 200;
+    for (int i = 1; i <= tissage.NombreDuites; ++i) {
+        std::string s(harnesses, '0');
+        for (int h = 0; h < harnesses; ++h)
+            s[h] = ((i >> (h % 8)) & 1) ? '1' : '0';
+        tissage.ChainesDuites[i] = s;
     }
-    std::filesystem::remove_all(folder);
+    tissage.DuiteCourante = 1;
+    ProcedureConnexe connexe;
+    connexe.NumeroPortCom = 1;
+    SerialLoomPort port(folder);
+    SilentWindow fenetre;
+    SteppingWindow window(tissage);
+    LoomLink link(tissage, connexe, port, fenetre, window);
+    window.link = &link;
+    link.OuvrirPortSerie();
+    link.setTimer3Interval(100);
+    if (link.LiaisonActive != Vrai) {
+        state.SkipWithError("the port did not open");
+    } else {
+        const std::string request = harnesses == 16 ? "[CC]" : "C";
+        const std::size_t answer = harnesses == 16 ? 40 : 16;
+        for (auto _ : state) {
+            loom.sendRaw(request);
+            if (!waitReadable(port.handle(), static_cast<int>(request.size()))) {
+                state.SkipWithError("the request did not arrive");
+                break;
+            }
+            const auto start = std::chrono::steady_clock::now();
+            link.Timer3_Timer();
+            const auto end = std::chrono::steady_clock::now();
+            state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+            if (!loom.waitForReceived(answer)) {
+                state.SkipWithError("the pick did not arrive");
+                break;
+            }
+            loom.clear();
+        }
+        if (fenetre.shown != 0)
+            state.SkipWithError("the link reported a failure");
+    }
+    port.close();
 }
 
 void BM_RequestToPickFrame24(benchmark::State& state) { answerOneRequest(state, 24); }

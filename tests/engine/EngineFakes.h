@@ -8,6 +8,7 @@
 #include "engine/WaitProgress.h"
 #include "engine/WeavingEngine.h"
 #include "engine/WeavingView.h"
+#include "tests/TempFolder.h"
 #include "tests/engine/RecordingErrorWindow.h"
 
 #include <cstdint>
@@ -88,15 +89,15 @@ struct FakeView : WeavingView {
 class ScratchFolder {
 public:
     ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tissage-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
+        if (!temp_.exists())
+            std::abort(); // nowhere to write the test's files
         std::filesystem::create_directory(root_ / "Data");
     }
     ~ScratchFolder() {
+        // A test may have shut Data/ to its owner; open it again so that the folder can go.
         std::error_code ec;
         std::filesystem::permissions(root_ / "Data", std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(root_, ec);
     }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
@@ -111,7 +112,8 @@ public:
     }
 
 private:
-    std::filesystem::path root_;
+    TempFolder temp_{"tissage"};
+    const std::filesystem::path& root_ = temp_.path();
 };
 
 // Everything an engine needs, wired to fakes.

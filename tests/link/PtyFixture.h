@@ -2,12 +2,12 @@
 // An application folder whose Data/COM1 leads to a fake loom's pseudo-terminal.
 
 #include "FakeLoom.h"
+#include "tests/TempFolder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -19,15 +19,9 @@ namespace tissage {
 class PtyFixture : public ::testing::Test {
 protected:
     // The folder exists before the members of a derived fixture are built from it.
-    PtyFixture() : folder_(makeFolder()) {}
-
-    static std::filesystem::path makeFolder() {
-        char pattern[] = "/tmp/tissage-loom-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr) {
+    PtyFixture() : folder_(temp_.exists() ? temp_.path() : "/nonexistent-tissage-folder") {
+        if (!temp_.exists())
             ADD_FAILURE() << "no temporary folder";
-            return "/nonexistent-tissage-folder";
-        }
-        return pattern;
     }
 
     void SetUp() override {
@@ -36,10 +30,7 @@ protected:
         ASSERT_TRUE(loom_->isReady());
         loom_->linkAsPort(folder_, 1);
     }
-    void TearDown() override {
-        loom_.reset();
-        std::filesystem::remove_all(folder_);
-    }
+    void TearDown() override { loom_.reset(); }
 
     // Waits until the device behind `fd` holds at least `count` unread bytes.
     static bool waitReadable(int fd, int count, int milliseconds = 2000) {
@@ -64,6 +55,7 @@ protected:
         return done();
     }
 
+    TempFolder temp_{"tissage-loom"};
     std::filesystem::path folder_;
     std::unique_ptr<FakeLoom> loom_;
 };

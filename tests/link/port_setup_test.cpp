@@ -1,9 +1,9 @@
 #include "link/PortMapping.h"
 #include "link/SerialSettings.h"
+#include "tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 namespace tissage {
@@ -14,13 +14,11 @@ namespace fs = std::filesystem;
 class PortMappingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tissage-mapping-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
+        ASSERT_TRUE(temp_.exists());
         fs::create_directory(folder_ / "Data");
     }
-    void TearDown() override { fs::remove_all(folder_); }
-    fs::path folder_;
+    TempFolder temp_{"tissage-mapping"};
+    const fs::path& folder_ = temp_.path();
 };
 
 TEST_F(PortMappingTest, TheLinkInDataWinsOverTheLegacyDevice) {

@@ -4,6 +4,7 @@
 
 #include "engine/RecordFiles.h"
 #include "engine/WeavingEngine.h"
+#include "tests/TempFolder.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -42,15 +43,9 @@ struct QuietWindows : FenetreErreur, NoLiftPlanNotice, WaitProgress, PatternFile
 class ScratchApplication {
   public:
     ScratchApplication() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tissage-fuzz-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
+        if (!temp_.exists())
             std::abort();
-        root_ = pattern;
         std::filesystem::create_directory(root_ / "Data");
-    }
-    ~ScratchApplication() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
     }
     std::string application() const { return root_.string() + "/"; }
     std::string write(const std::string& name, const std::uint8_t* data, std::size_t size) const {
@@ -61,7 +56,8 @@ class ScratchApplication {
     }
 
   private:
-    std::filesystem::path root_;
+    TempFolder temp_{"tissage-fuzz"};
+    const std::filesystem::path& root_ = temp_.path();
 };
 
 void check(const ModuleTissage& modele) {
