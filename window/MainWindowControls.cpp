@@ -3,6 +3,7 @@
 #include "assets/PictureNames.h"
 
 #include "window/CommandButtonTable.h"
+#include "window/ConfigurationTable.h"
 #include "window/DiagnosticsPanelLayout.h"
 #include "window/DisplayRows.h"
 
@@ -171,20 +172,24 @@ void MainWindowControls::buildConfigurationPanel() {
     FenetreConfiguration->hide();
     QWidget* panel = FenetreConfiguration;
 
-    constexpr int labelTops[] = {1140, 0, 0, 1716, 2292, 2868, 3444, 4020};
-    constexpr int listTops[] = {1065, 0, 0, 1644, 2223, 2802, 3381, 3960};
-    for (int i = 1; i <= 8; ++i) {
+    // Each list's label (left, top, width) and the list (left, top); the hidden lists 2 and 3
+    // keep places of their own.
+    struct ListPlace {
+        int labelLeft, labelTop, labelWidth, listLeft, listTop;
+    };
+    constexpr ListPlace places[NombreListesConfiguration] = {
+        {495, 1140, 1890, 2685, 1065}, {405, 240, 1890, 2580, 240},   {480, 60, 1890, 2670, -15},
+        {495, 1716, 2070, 2685, 1644}, {495, 2292, 1890, 2685, 2223}, {495, 2868, 1890, 2685, 2802},
+        {495, 3444, 1890, 2685, 3381}, {495, 4020, 1890, 2685, 3960}};
+    for (int i = 1; i <= NombreListesConfiguration; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        if (i == 2 || i == 3) {
-            LblConfiguration[at] = label(panel, i == 2 ? 405 : 480, i == 2 ? 240 : 60, 1890, 255);
-            ComConfiguration[at] = new ComboBox(panel);
-            ComConfiguration[at]->move(i == 2 ? 2580 : 2670, i == 2 ? 240 : -15, 1530, 345);
+        const ListPlace& place = places[i - 1];
+        LblConfiguration[at] = label(panel, place.labelLeft, place.labelTop, place.labelWidth, 255);
+        ComConfiguration[at] = new ComboBox(panel);
+        ComConfiguration[at]->move(place.listLeft, place.listTop, 1530, 345);
+        if (!isConfigurationListShown(i)) {
             LblConfiguration[at]->hide();
             ComConfiguration[at]->hide();
-        } else {
-            LblConfiguration[at] = label(panel, 495, labelTops[i - 1], i == 4 ? 2070 : 1890, 255);
-            ComConfiguration[at] = new ComboBox(panel);
-            ComConfiguration[at]->move(2685, listTops[i - 1], 1530, 345);
         }
         ComConfiguration[at]->setFont(QStringLiteral("Arial"), 9, true);
     }
