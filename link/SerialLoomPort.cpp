@@ -69,6 +69,14 @@ PortError SerialLoomPort::lostError() const {
             "Le port " + label() + " ne répond plus: l'appareil a été débranché ou arrêté"};
 }
 
+PortResult SerialLoomPort::transferRefusal() const {
+    if (lost_)
+        return lostError();
+    if (!serial_.isOpen())
+        return PortError{kPortErrorNotOpen, "Le port " + label() + " n'est pas ouvert"};
+    return std::nullopt;
+}
+
 void SerialLoomPort::noticeError(QSerialPort::SerialPortError error) {
     if (!isLoss(error) || !serial_.isOpen() || lost_)
         return;
@@ -179,10 +187,8 @@ PortResult SerialLoomPort::close() {
 }
 
 PortResult SerialLoomPort::output(std::string_view bytes) {
-    if (lost_)
-        return lostError();
-    if (!serial_.isOpen())
-        return PortError{kPortErrorNotOpen, "Le port " + label() + " n'est pas ouvert"};
+    if (auto refusal = transferRefusal())
+        return refusal;
     const qint64 size = static_cast<qint64>(bytes.size());
     if (serial_.write(bytes.data(), size) != size && !lost_) {
         const std::string detail = serial_.errorString().toStdString();
@@ -202,10 +208,8 @@ PortResult SerialLoomPort::output(std::string_view bytes) {
 }
 
 PortResult SerialLoomPort::clearOutputBuffer() {
-    if (lost_)
-        return lostError();
-    if (!serial_.isOpen())
-        return PortError{kPortErrorNotOpen, "Le port " + label() + " n'est pas ouvert"};
+    if (auto refusal = transferRefusal())
+        return refusal;
     serial_.clear(QSerialPort::Output);
     serial_.clearError();
     return std::nullopt;
@@ -236,10 +240,8 @@ PortResult SerialLoomPort::setHandshakingNone() {
 
 PortResult SerialLoomPort::input(std::string& received) {
     received.clear();
-    if (lost_)
-        return lostError();
-    if (!serial_.isOpen())
-        return PortError{kPortErrorNotOpen, "Le port " + label() + " n'est pas ouvert"};
+    if (auto refusal = transferRefusal())
+        return refusal;
     // Takes what the device holds at this moment; a zero wait never blocks.
     serial_.waitForReadyRead(0);
     if (lost_)

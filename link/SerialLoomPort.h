@@ -44,6 +44,8 @@ private:
     void applyRequestToSend();
     void noticeError(QSerialPort::SerialPortError error);
     PortError lostError() const;
+    // Why no bytes can pass now (a lost device, a closed port), or nothing when they can.
+    PortResult transferRefusal() const;
     std::string label() const;
 
     std::filesystem::path applicationFolder_;
