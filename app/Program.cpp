@@ -1,12 +1,9 @@
 #include "app/Program.h"
 
 #include "assets/RegisterPictures.h"
-#include "engine/Rapport.h"
-#include "platform/PlatformError.h"
+#include "window/ThrownFailureReport.h"
 
 #include <QCoreApplication>
-
-#include <exception>
 
 namespace tissage {
 
@@ -55,14 +52,7 @@ std::string Program::applicationFolder() const {
 }
 
 void Program::start() {
-    try {
-        fenetre_->load();
-    } catch (const PlatformError& e) {
-        signalerErreur(connexe, fenetres_->erreurs, tissage.LangueFrancaise, texteErreurNumero(e.number(), e.what()));
-    } catch (const std::exception& e) {
-        signalerErreur(connexe, fenetres_->erreurs, tissage.LangueFrancaise,
-                       texteErreurNumero(PlatformErrorNumber::InvalidCall, e.what()));
-    }
+    runReportingFailures(connexe, fenetres_->erreurs, tissage.LangueFrancaise, [this] { fenetre_->load(); });
     fenetre_->Show();
 }
 

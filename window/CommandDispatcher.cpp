@@ -1,10 +1,9 @@
 #include "window/CommandDispatcher.h"
 
 #include "engine/PickOrder.h"
-#include "platform/PlatformError.h"
+#include "window/ThrownFailureReport.h"
 
 #include <algorithm>
-#include <exception>
 #include <limits>
 
 namespace tissage {
@@ -47,14 +46,7 @@ CommandDispatcher::CommandDispatcher(CommandServices s)
       link_(s.link), diagnostics_(s.diagnostics), window_(s.window), erreur_(s.erreur) {}
 
 void CommandDispatcher::BoutonProgramme_Click(int index) {
-    try {
-        run(index);
-    } catch (const PlatformError& e) {
-        signalerErreur(connexe_, erreur_, tissage_.LangueFrancaise, texteErreurNumero(e.number(), e.what()));
-    } catch (const std::exception& e) {
-        signalerErreur(connexe_, erreur_, tissage_.LangueFrancaise,
-                       texteErreurNumero(PlatformErrorNumber::InvalidCall, e.what()));
-    }
+    runReportingFailures(connexe_, erreur_, tissage_.LangueFrancaise, [&] { run(index); });
 }
 
 void CommandDispatcher::run(int index) {
