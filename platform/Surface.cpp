@@ -182,7 +182,8 @@ void Surface::PSet(double x, double y) { PSet(x, y, foreColor_); }
 
 void Surface::PSet(double x, double y, Colour colour) {
     QRect touched;
-    fillSquare(toPixelX(x), toPixelY(y), drawWidth_, toQRgb(colour), touched);
+    const int px = toPixelX(x), py = toPixelY(y);
+    fillArea(penFootprint(px, py, px, py), toQRgb(colour), touched);
     notifyDrawn(touched);
 }
 
@@ -200,54 +201,39 @@ void Surface::drawLine(double x1, double y1, double x2, double y2, Colour colour
         drawSegment(px1, py1, px1, py2, rgb, touched);
         drawSegment(px2, py1, px2, py2, rgb, touched);
         break;
-    case LineKind::FilledBox: {
-        const int half = drawWidth_ / 2;
-        const int left = std::min(px1, px2) - half, top = std::min(py1, py2) - half;
-        const int right = std::max(px1, px2) - half + drawWidth_ - 1;
-        const int bottom = std::max(py1, py2) - half + drawWidth_ - 1;
-        const QRect area = QRect(QPoint(left, top), QPoint(right, bottom)).intersected(image_.rect());
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-            std::fill(line + area.left(), line + area.right() + 1, rgb);
-        }
-        touched = area;
+    case LineKind::FilledBox:
+        fillArea(penFootprint(px1, py1, px2, py2), rgb, touched);
         break;
-    }
     }
     notifyDrawn(touched);
 }
 
-void Surface::fillSquare(int x, int y, int size, QRgb colour, QRect& touched) {
-    const int half = size / 2;
-    const QRect area = QRect(x - half, y - half, size, size).intersected(image_.rect());
-    if (area.isEmpty())
+QRect Surface::penFootprint(int x1, int y1, int x2, int y2) const {
+    const int half = drawWidth_ / 2;
+    return {QPoint(std::min(x1, x2) - half, std::min(y1, y2) - half),
+            QPoint(std::max(x1, x2) - half + drawWidth_ - 1, std::max(y1, y2) - half + drawWidth_ - 1)};
+}
+
+void Surface::fillArea(const QRect& area, QRgb colour, QRect& touched) {
+    const QRect clipped = area.intersected(image_.rect());
+    if (clipped.isEmpty())
         return;
-    for (int row = area.top(); row <= area.bottom(); ++row) {
+    for (int row = clipped.top(); row <= clipped.bottom(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
-        std::fill(line + area.left(), line + area.right() + 1, colour);
+        std::fill(line + clipped.left(), line + clipped.right() + 1, colour);
     }
-    touched |= area;
+    touched |= clipped;
 }
 
 void Surface::drawSegment(int x1, int y1, int x2, int y2, QRgb colour, QRect& touched) {
-    const int w = drawWidth_;
-    const int half = w / 2;
+    const QRect footprint = penFootprint(x1, y1, x2, y2);
+    // Straight runs: the footprints of all points make one rectangle.
     if (x1 == x2 || y1 == y2) {
-        // Straight runs: the footprints of all points make one rectangle.
-        const int left = std::min(x1, x2) - half, top = std::min(y1, y2) - half;
-        const int right = std::max(x1, x2) - half + w - 1, bottom = std::max(y1, y2) - half + w - 1;
-        const QRect area = QRect(QPoint(left, top), QPoint(right, bottom)).intersected(image_.rect());
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-            std::fill(line + area.left(), line + area.right() + 1, colour);
-        }
-        touched |= area;
+        fillArea(footprint, colour, touched);
         return;
     }
     // Skip a slanted line whose footprint misses the surface.
-    const QRect bounds(QPoint(std::min(x1, x2) - half, std::min(y1, y2) - half),
-                       QPoint(std::max(x1, x2) - half + w - 1, std::max(y1, y2) - half + w - 1));
-    if (!bounds.intersects(image_.rect()))
+    if (!footprint.intersects(image_.rect()))
         return;
     // Bresenham, both ends included.
     long long dx = std::llabs(static_cast<long long>(x2) - x1);
@@ -257,7 +243,7 @@ void Surface::drawSegment(int x1, int y1, int x2, int y2, QRgb colour, QRect& to
     long long err = dx + dy;
     int x = x1, y = y1;
     for (;;) {
-        fillSquare(x, y, w, colour, touched);
+        fillArea(penFootprint(x, y, x, y), colour, touched);
         if (x == x2 && y == y2)
             break;
         const long long e2 = 2 * err;

@@ -160,7 +160,10 @@ private:
     void fitToPicture();
     void resizeImage();
     void repaintBackground();
-    void fillSquare(int x, int y, int size, QRgb colour, QRect& touched);
+    // The pixels a pen of DrawWidth covers going from one point to another along a row,
+    // a column, or as the box with those corners.
+    QRect penFootprint(int x1, int y1, int x2, int y2) const;
+    void fillArea(const QRect& area, QRgb colour, QRect& touched);
     void drawSegment(int x1, int y1, int x2, int y2, QRgb colour, QRect& touched);
     void drawLine(double x1, double y1, double x2, double y2, Colour colour, LineKind kind);
     void notifyDrawn(const QRect& pixels);
