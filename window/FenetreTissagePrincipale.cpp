@@ -159,20 +159,23 @@ void FenetreTissagePrincipale::FormerFenetreSelonImage() {
 
 void FenetreTissagePrincipale::BoutonAide_Click() {
     // Whatever the state, each control comes back exactly as it was before the about box.
+    // The parts of the window the about box takes the place of.
+    const std::initializer_list<QWidget*> remplaces{
+        controls.PicPourTissage,  controls.PicLblIndiqueLigneRendu,
+        controls.PicPourControle, controls.LblCheminWif,
+        controls.LblDate,         controls.LblNombreLigne,
+        controls.ImageMetier};
     VisibilitySnapshot avant;
     for (PictureBox* bouton : controls.BoutonProgramme)
         avant.add(bouton);
-    avant.add({controls.Drapeau[1], controls.Drapeau[2], controls.ShDrapeau, controls.PicPourTissage,
-               controls.PicLblIndiqueLigneRendu, controls.PicPourControle, controls.LblCheminWif, controls.LblDate,
-               controls.LblNombreLigne, controls.ImageMetier});
+    avant.add({controls.Drapeau[1], controls.Drapeau[2], controls.ShDrapeau});
+    avant.add(remplaces);
 
     controls.BoutonProgramme[0]->hide();
     if (controls.BoutonProgramme[4]->Visible())
         MasquerBoutonsTissage(*this);
     CacherBoutonsPrincipaux(*this);
-    for (QWidget* w : std::initializer_list<QWidget*>{controls.PicPourTissage, controls.PicLblIndiqueLigneRendu,
-                                                      controls.PicPourControle, controls.LblCheminWif,
-                                                      controls.LblDate, controls.LblNombreLigne, controls.ImageMetier})
+    for (QWidget* w : remplaces)
         w->hide();
     try {
         fenetres_.FeuilleAPropos().ShowModal();
