@@ -160,14 +160,17 @@ void Surface::setDrawWidth(int pixels) {
     drawWidth_ = pixels;
 }
 
+double Surface::unitX() const { return scaleMode_ == ScalePixels ? 1.0 : screen_->TwipsPerPixelX(); }
+double Surface::unitY() const { return scaleMode_ == ScalePixels ? 1.0 : screen_->TwipsPerPixelY(); }
+
 int Surface::toPixelX(double v) const {
     checkedPosition(v);
-    return floorPixel(v, scaleMode_ == ScalePixels ? 1.0 : screen_->TwipsPerPixelX());
+    return floorPixel(v, unitX());
 }
 
 int Surface::toPixelY(double v) const {
     checkedPosition(v);
-    return floorPixel(v, scaleMode_ == ScalePixels ? 1.0 : screen_->TwipsPerPixelY());
+    return floorPixel(v, unitY());
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2, LineKind kind) {
@@ -263,7 +266,6 @@ QFont Surface::currentFont() const { return makeFont(fontName_, fontSize_, fontB
 void Surface::Print(const QString& text) {
     const QFont font = currentFont();
     const QFontMetricsF metrics(font, &image_);
-    const double unitY = scaleMode_ == ScalePixels ? 1.0 : screen_->TwipsPerPixelY();
     QString normalised = text;
     normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -282,7 +284,7 @@ void Surface::Print(const QString& text) {
             touched |= QRect(px, py, static_cast<int>(std::ceil(metrics.horizontalAdvance(line))) + 2,
                              static_cast<int>(std::ceil(metrics.height())) + 1);
             currentX_ = 0;
-            currentY_ += metrics.height() * unitY;
+            currentY_ += metrics.height() * unitY();
         }
     }
     notifyDrawn(touched.intersected(image_.rect()));
@@ -290,15 +292,13 @@ void Surface::Print(const QString& text) {
 
 double Surface::TextWidth(const QString& text) const {
     const QFontMetricsF metrics(currentFont(), &image_);
-    const double unitX = scaleMode_ == ScalePixels ? 1.0 : screen_->TwipsPerPixelX();
-    return metrics.horizontalAdvance(text) * unitX;
+    return metrics.horizontalAdvance(text) * unitX();
 }
 
 double Surface::TextHeight(const QString& text) const {
     const QFontMetricsF metrics(currentFont(), &image_);
-    const double unitY = scaleMode_ == ScalePixels ? 1.0 : screen_->TwipsPerPixelY();
     const auto lines = std::max<qsizetype>(1, text.count(QLatin1Char('\n')) + 1);
-    return metrics.height() * static_cast<double>(lines) * unitY;
+    return metrics.height() * static_cast<double>(lines) * unitY();
 }
 
 void Surface::PaintPicture(const QImage& picture, double x, double y) {

@@ -156,6 +156,9 @@ public:
     int toPixelY(double v) const;
 
 private:
+    // Twips per pixel of the current unit: 1 when it is the pixel.
+    double unitX() const;
+    double unitY() const;
     QFont currentFont() const;
     void fitToPicture();
     void resizeImage();
