@@ -10,14 +10,8 @@ namespace {
 void paintFace(Surface& target, const buttonface::Face& face) {
     const std::int16_t SW = int16OrOverflow(target.ScaleWidth());
     const std::int16_t SH = int16OrOverflow(target.ScaleHeight());
-    for (const PixelTile& tile : face.tiles) {
-        const int x0 = tile.topLeft.x.resolve(SW);
-        const int y0 = tile.topLeft.y.resolve(SH);
-        for (int row = 0; row < tile.rows; ++row)
-            for (int column = 0; column < tile.columns; ++column)
-                if (const TileCell cell = tile.at(column, row); isSet(cell))
-                    target.PSet(x0 + column, y0 + row, cellColour(cell));
-    }
+    for (const PixelTile& tile : face.tiles)
+        paintTile(target, tile, tile.topLeft.x.resolve(SW), tile.topLeft.y.resolve(SH));
     for (const buttonface::EdgeStroke& stroke : face.strokes) {
         target.setForeColor(RGB(stroke.grey, stroke.grey, stroke.grey));
         if (stroke.side) {

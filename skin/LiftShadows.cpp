@@ -24,14 +24,8 @@ void lift(FondFenetre& etat, Surface& button, const liftshadow::Shadow& shadow) 
                     checked16(band.to.x.resolve(W)), checked16(band.to.y.resolve(H)), LineKind::FilledBox);
     }
     button.setDrawWidth(1);
-    for (const PixelTile& tile : shadow.tiles) {
-        const int x0 = checked16(tile.topLeft.x.resolve(W));
-        const int y0 = checked16(tile.topLeft.y.resolve(H));
-        for (int row = 0; row < tile.rows; ++row)
-            for (int column = 0; column < tile.columns; ++column)
-                if (const TileCell cell = tile.at(column, row); isSet(cell))
-                    button.PSet(x0 + column, y0 + row, cellColour(cell));
-    }
+    for (const PixelTile& tile : shadow.tiles)
+        paintTile(button, tile, checked16(tile.topLeft.x.resolve(W)), checked16(tile.topLeft.y.resolve(H)));
     button.setDrawWidth(2);
 }
 

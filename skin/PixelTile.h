@@ -9,6 +9,8 @@
 
 namespace tissage {
 
+class Surface;
+
 // One ordinate of a point: an offset from 0 (the left or top edge) or from the far extent
 // (the width or the height the painter measured).
 struct Ordinate {
@@ -41,5 +43,9 @@ struct PixelTile {
     std::span<const TileCell> cells;
     constexpr TileCell at(int column, int row) const { return cells[row * columns + column]; }
 };
+
+// Sets the tile's set cells on the target, one point each at the target's pen width, its
+// top-left cell at (left, top) in the target's unit.
+void paintTile(Surface& target, const PixelTile& tile, int left, int top);
 
 } // namespace tissage
