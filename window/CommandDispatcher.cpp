@@ -82,6 +82,16 @@ void CommandDispatcher::lamp(int index, bool allume) {
     window_.DessinerVoyantBouton(index, allume);
 }
 
+// After the port closed well: the stop lamp lit, the start lamp out, the weaving commands away.
+void CommandDispatcher::showStoppedOncePortClosed() {
+    if (!statusIsDone())
+        return;
+    connexe_.EtatOperation = EtatEchec;
+    lamp(9, true);
+    lamp(10, false);
+    MasquerBoutonsTissage(window_);
+}
+
 void CommandDispatcher::quit() {
     link_.FermerPortSerie();
     records_.SauverConfiguration();
@@ -138,12 +148,7 @@ void CommandDispatcher::save() {
     show(14);
     hide(2);
     link_.FermerPortSerie();
-    if (statusIsDone()) {
-        connexe_.EtatOperation = EtatEchec;
-        lamp(9, true);
-        lamp(10, false);
-        MasquerBoutonsTissage(window_);
-    }
+    showStoppedOncePortClosed();
 }
 
 bool CommandDispatcher::writeRecords() {
@@ -251,12 +256,7 @@ void CommandDispatcher::stop() {
     link_.FermerPortSerie();
     window_.EffacerBitsEnvoyes();
     link_.ArreterScrutationMetier();
-    if (statusIsDone()) {
-        connexe_.EtatOperation = EtatEchec;
-        lamp(9, true);
-        lamp(10, false);
-        MasquerBoutonsTissage(window_);
-    }
+    showStoppedOncePortClosed();
     show(14);
     show(18);
     if (!window_.isButtonVisible(1))

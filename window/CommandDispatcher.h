@@ -54,6 +54,7 @@ private:
     void show(int index) { window_.setButtonVisible(index, true); }
     void hide(int index) { window_.setButtonVisible(index, false); }
     bool statusIsDone() const { return connexe_.EtatOperation == EtatFait; }
+    void showStoppedOncePortClosed();
 
     void quit();
     void openPattern();
