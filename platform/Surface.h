@@ -71,7 +71,6 @@ public:
     int pixelTop() const;
     int pixelWidth() const;
     int pixelHeight() const;
-    QRect pixelGeometry() const { return {pixelLeft(), pixelTop(), pixelWidth(), pixelHeight()}; }
     // Size of the drawing area in pixels: the outer size less the border.
     int innerPixelWidth() const;
     int innerPixelHeight() const;
