@@ -1,28 +1,38 @@
 #include "dialogs/GifPourFenetre.h"
 
+#include "assets/PictureNames.h"
 #include "platform/PlatformError.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tissage {
 
+namespace {
+
+QString harnessPicture(const char* prefix, int nombreLames) {
+    return QString::fromLatin1(prefix) + QString::number(nombreLames);
+}
+
+bool isHarnessCount(int nombreLames) {
+    return std::ranges::find(pictures::HarnessCounts, nombreLames) != std::end(pictures::HarnessCounts);
+}
+
+} // namespace
+
 const std::array<QString, 14>& GifPourFenetre::names() {
-    static const std::array<QString, 14> holderNames{
-        QStringLiteral("Fond8"),
-        QStringLiteral("Fond12"),
-        QStringLiteral("Fond16"),
-        QStringLiteral("Fond24"),
-        QStringLiteral("Fond32"),
-        QStringLiteral("Indicateur8"),
-        QStringLiteral("Indicateur12"),
-        QStringLiteral("Indicateur16"),
-        QStringLiteral("Indicateur24"),
-        QStringLiteral("Indicateur32"),
-        QStringLiteral("ImageHautOngletNoir"),
-        QStringLiteral("ImageBasOngletNoir"),
-        QStringLiteral("ImageBasDroitOngletNoir"),
-        QStringLiteral("Main"),
-    };
+    static_assert(2 * std::size(pictures::HarnessCounts) + 4 == 14);
+    static const std::array<QString, 14> holderNames = [] {
+        std::array<QString, 14> all;
+        auto next = all.begin();
+        for (const char* prefix : {pictures::FondPrefix, pictures::IndicateurPrefix})
+            for (int nombreLames : pictures::HarnessCounts)
+                *next++ = harnessPicture(prefix, nombreLames);
+        for (const char* name : {pictures::ImageHautOngletNoir, pictures::ImageBasOngletNoir,
+                                 pictures::ImageBasDroitOngletNoir, pictures::Main})
+            *next++ = QString::fromLatin1(name);
+        return all;
+    }();
     return holderNames;
 }
 
@@ -33,19 +43,16 @@ QImage GifPourFenetre::Picture(const QString& name) const {
     return pictures_.named(name);
 }
 
-namespace {
-bool isHarnessCount(int nombreLames) {
-    return nombreLames == 8 || nombreLames == 12 || nombreLames == 16 || nombreLames == 24 ||
-           nombreLames == 32;
-}
-} // namespace
-
 QImage GifPourFenetre::Fond(int nombreLames) const {
-    return isHarnessCount(nombreLames) ? Picture(QStringLiteral("Fond%1").arg(nombreLames)) : QImage();
+    return isHarnessCount(nombreLames) ? Picture(harnessPicture(pictures::FondPrefix, nombreLames))
+                                       : QImage();
 }
 
 QImage GifPourFenetre::Indicateur(int nombreLames) const {
-    return isHarnessCount(nombreLames) ? Picture(QStringLiteral("Indicateur%1").arg(nombreLames)) : QImage();
+    return isHarnessCount(nombreLames) ? Picture(harnessPicture(pictures::IndicateurPrefix, nombreLames))
+                                       : QImage();
 }
+
+QImage GifPourFenetre::Main() const { return Picture(QString::fromLatin1(pictures::Main)); }
 
 } // namespace tissage

@@ -27,7 +27,7 @@ public:
     QImage Indicateur(int nombreLames) const;
 
     // The about box's hand pointer.
-    QImage Main() const { return Picture(QStringLiteral("Main")); }
+    QImage Main() const;
 
     static const std::array<QString, 14>& names();
 
