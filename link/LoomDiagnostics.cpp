@@ -66,11 +66,7 @@ void LoomDiagnostics::sendGroups(const HarnessGroups& groups) {
     LoomPort& port = link_.port();
     PortResult result;
     if (lames == 16) {
-        result = port.clearOutputBuffer();
-        if (!result)
-            result = port.setRequestToSend(false);
-        if (!result)
-            result = port.setHandshakingNone();
+        result = link_.prepareSixteenHarnessLine();
         if (!result)
             result = port.output(releaseMessage16());
         if (!result)

@@ -97,15 +97,20 @@ void LoomLink::EnvoyerDuiteAuMetier() {
         return;
     if (!ensurePortOpen())
         return;
+    PortResult result = prepareSixteenHarnessLine();
+    if (!result)
+        result = port_.output(pickMessage16(patternTextOfPick(pick)));
+    if (result)
+        reportTransferFailure(*result);
+}
+
+PortResult LoomLink::prepareSixteenHarnessLine() {
     PortResult result = port_.clearOutputBuffer();
     if (!result)
         result = port_.setRequestToSend(false);
     if (!result)
         result = port_.setHandshakingNone();
-    if (!result)
-        result = port_.output(pickMessage16(patternTextOfPick(pick)));
-    if (result)
-        reportTransferFailure(*result);
+    return result;
 }
 
 void LoomLink::LancerScrutationMetier() {

@@ -68,6 +68,10 @@ public:
 
     LoomPort& port() { return port_; }
 
+    // Before a message to the 16-harness loom: what waits to go out is dropped, RTS goes
+    // down and no handshaking holds the bytes back.
+    PortResult prepareSixteenHarnessLine();
+
 private:
     bool pollMayGoOn() const;
     void pollSixteenHarnesses(const std::string& received);
