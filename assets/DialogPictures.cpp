@@ -80,10 +80,7 @@ QImage drawWaitPicture() {
     painter.drawPath(bandEdge);
     const QPainterPath name = centredTextPath(LoomMaker, Typeface::SerifBoldItalic, 40, WaitWidth / 2.0, 163);
     painter.fillPath(name.translated(1.5, 1.5), QColor(0, 20, 8));
-    QLinearGradient gold(0, 130, 0, 165);
-    gold.setColorAt(0, QColor(255, 236, 150));
-    gold.setColorAt(1, QColor(Gold));
-    painter.fillPath(name, gold);
+    painter.fillPath(name, vertical(130, 165, QColor(255, 236, 150), QColor(Gold)));
     painter.end();
 
     QPainterPath shape;
@@ -226,10 +223,7 @@ QImage drawAboutPicture() {
     // Below them the loom maker's name in gold.
     const QPainterPath name = textPath(LoomMaker, Typeface::SerifBoldItalic, 30, QPointF(180, 130));
     painter.fillPath(name.translated(1.5, 1.5), QColor(60, 40, 0));
-    QLinearGradient gold(0, 106, 0, 132);
-    gold.setColorAt(0, QColor(255, 236, 150));
-    gold.setColorAt(1, QColor(Gold));
-    painter.fillPath(name, gold);
+    painter.fillPath(name, vertical(106, 132, QColor(255, 236, 150), QColor(Gold)));
     return picture;
 }
 

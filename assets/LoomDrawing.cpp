@@ -1,5 +1,7 @@
 #include "assets/LoomDrawing.h"
 
+#include "assets/Painting.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -16,10 +18,7 @@ void drawLoom(QPainter& painter, const QRectF& area) {
     post.setColorAt(0, woodLight);
     post.setColorAt(1, woodDark);
     auto beam = [&](const QRectF& box) {
-        QLinearGradient grain(0, box.top(), 0, box.bottom());
-        grain.setColorAt(0, woodLight);
-        grain.setColorAt(1, woodDark);
-        painter.fillRect(box, grain);
+        painter.fillRect(box, vertical(box.top(), box.bottom(), woodLight, woodDark));
         painter.setPen(QPen(QColor(70, 36, 10), 0.6));
         painter.drawRect(box);
     };

@@ -26,10 +26,7 @@ QImage speechBubble(const QString& sign) {
     const QPainterPath tail = closedPath({{8, 18}, {5, 30}, {16, 22}});
     bubble = bubble.united(tail);
     painter.fillPath(bubble.translated(1.5, 1.5), QColor(150, 150, 160));
-    QLinearGradient fill(0, 0, 0, 26);
-    fill.setColorAt(0, QColor(255, 255, 255));
-    fill.setColorAt(1, QColor(220, 228, 240));
-    painter.fillPath(bubble, fill);
+    painter.fillPath(bubble, vertical(0, 26, QColor(255, 255, 255), QColor(220, 228, 240)));
     painter.setPen(QPen(QColor(40, 50, 80), 1.2));
     painter.drawPath(bubble);
     fillText(painter, centredTextPath(sign, Typeface::SansBold, 19, 16, 20), QColor(20, 60, 200));
@@ -66,10 +63,7 @@ QImage drawWarningSymbol() {
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QPainterPath triangle = closedPath({{15.5, 3}, {29, 29}, {2, 29}});
     painter.fillPath(triangle.translated(1, 2), QColor(160, 160, 170));
-    QLinearGradient fill(0, 3, 0, 29);
-    fill.setColorAt(0, QColor(255, 240, 120));
-    fill.setColorAt(1, QColor(245, 200, 0));
-    painter.fillPath(triangle, fill);
+    painter.fillPath(triangle, vertical(3, 29, QColor(255, 240, 120), QColor(245, 200, 0)));
     painter.setPen(QPen(QColor(60, 50, 0), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(triangle);
     painter.setPen(QPen(Qt::black, 3.2, Qt::SolidLine, Qt::RoundCap));

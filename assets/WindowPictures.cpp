@@ -165,10 +165,7 @@ QImage drawMainIcon() {
     shuttle.cubicTo(-12, -7, 12, -7, 21, 0);
     shuttle.cubicTo(12, 7, -12, 7, -21, 0);
     painter.fillPath(shuttle.translated(1, 2), QColor(0, 0, 0, 80));
-    QLinearGradient wood(0, -6, 0, 6);
-    wood.setColorAt(0, QColor(230, 180, 110));
-    wood.setColorAt(1, QColor(130, 74, 30));
-    painter.fillPath(shuttle, wood);
+    painter.fillPath(shuttle, vertical(-6, 6, QColor(230, 180, 110), QColor(130, 74, 30)));
     painter.setPen(QPen(QColor(80, 40, 10), 1));
     painter.drawPath(shuttle);
     painter.fillRect(QRectF(-7, -2, 14, 4), QColor(250, 246, 230));
