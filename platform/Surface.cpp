@@ -28,9 +28,6 @@ double checkedPosition(double v) {
     return v;
 }
 
-int floorPixel(double v, double unit) { return pixelOfPosition(v, unit); }
-int roundPixels(double v, double unit) { return pixelsOfSize(v, unit); }
-
 } // namespace
 
 Surface::Surface(const ScreenMetrics& screen) : screen_(&screen) { resizeImage(); }
@@ -72,10 +69,10 @@ void Surface::move(double left, double top, double width, double height) {
     notifyGeometry();
 }
 
-int Surface::pixelLeft() const { return floorPixel(left_, screen_->TwipsPerPixelX()); }
-int Surface::pixelTop() const { return floorPixel(top_, screen_->TwipsPerPixelY()); }
-int Surface::pixelWidth() const { return roundPixels(width_, screen_->TwipsPerPixelX()); }
-int Surface::pixelHeight() const { return roundPixels(height_, screen_->TwipsPerPixelY()); }
+int Surface::pixelLeft() const { return pixelOfPosition(left_, screen_->TwipsPerPixelX()); }
+int Surface::pixelTop() const { return pixelOfPosition(top_, screen_->TwipsPerPixelY()); }
+int Surface::pixelWidth() const { return pixelsOfSize(width_, screen_->TwipsPerPixelX()); }
+int Surface::pixelHeight() const { return pixelsOfSize(height_, screen_->TwipsPerPixelY()); }
 
 int Surface::innerPixelWidth() const { return std::max(0, pixelWidth() - 2 * borderPixels(borderStyle_)); }
 int Surface::innerPixelHeight() const { return std::max(0, pixelHeight() - 2 * borderPixels(borderStyle_)); }
@@ -165,12 +162,12 @@ double Surface::unitY() const { return scaleMode_ == ScalePixels ? 1.0 : screen_
 
 int Surface::toPixelX(double v) const {
     checkedPosition(v);
-    return floorPixel(v, unitX());
+    return pixelOfPosition(v, unitX());
 }
 
 int Surface::toPixelY(double v) const {
     checkedPosition(v);
-    return floorPixel(v, unitY());
+    return pixelOfPosition(v, unitY());
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2, LineKind kind) {
