@@ -11,15 +11,15 @@ namespace tissage {
 
 namespace {
 
-std::string& tableEntry(FondFenetre& etat, int entry) {
+std::size_t checkedEntry(const FondFenetre& etat, int entry) {
     if (entry < 0 || entry >= static_cast<int>(etat.TableCouleurs.size()))
         throw PlatformError(9, "Subscript out of range");
-    return etat.TableCouleurs[static_cast<std::size_t>(entry)];
+    return static_cast<std::size_t>(entry);
 }
 
 void writeEntries(FondFenetre& etat, std::span<const colourtable::Entry> entries) {
     for (const colourtable::Entry& e : entries)
-        tableEntry(etat, e.index) = std::string(e.text);
+        etat.TableCouleurs[checkedEntry(etat, e.index)] = std::string(e.text);
 }
 
 void box(Surface& target, long long x1, long long y1, long long x2, long long y2,
@@ -47,10 +47,8 @@ void drawRingsThenFill(const FondFenetre& etat, Surface& target, int rings, std:
 } // namespace
 
 void setForeColourFromTable(const FondFenetre& etat, Surface& target, int entry) {
-    if (entry < 0 || entry >= static_cast<int>(etat.TableCouleurs.size()))
-        throw PlatformError(9, "Subscript out of range");
     std::string literal;
-    ConvertirCouleurTexte(etat.TableCouleurs[static_cast<std::size_t>(entry)], literal);
+    ConvertirCouleurTexte(etat.TableCouleurs[checkedEntry(etat, entry)], literal);
     target.setForeColor(colourFromLiteral(literal));
 }
 
@@ -113,7 +111,7 @@ void DessinerFondRemarque(FondFenetre& etat, Surface& Fenetre, std::int16_t X1, 
     corner(remarkcorner::BottomLeft, 0, Y2 - 250LL);
     corner(remarkcorner::BottomRight, X2 - 120LL, Y2 - 250LL);
 
-    tableEntry(etat, colourtable::RemarkSideStrips.index) = std::string(colourtable::RemarkSideStrips.text);
+    writeEntries(etat, {&colourtable::RemarkSideStrips, 1});
     outline(colourtable::RemarkSideStrips.index, 0, 435, 15, Y2 - 285LL);
     outline(colourtable::RemarkSideStrips.index, X2 - 30LL, 435, X2 - 15LL, Y2 - 285LL);
 }
