@@ -112,10 +112,7 @@ void LiftPlanDisplay::InitialiserGrilleDuites() {
             pictures_[row][h] = cellPicture(row, h);
 }
 
-void LiftPlanDisplay::EffacerBitsEnvoyes() { sentBits_.fill(false); }
-
 void LiftPlanDisplay::hideEverything() {
-    sentBits_.fill(false);
     for (auto& row : shown_)
         row.fill(false);
 }
@@ -179,10 +176,6 @@ CellPicture LiftPlanDisplay::cellPictureOf(int row, int harness) const {
     if (row < 1 || row > RangsAffiches || harness < 1 || harness > CellulesParRang)
         return CellPicture::Blank;
     return pictures_[row][harness];
-}
-
-bool LiftPlanDisplay::isSentBitShown(int bit) const {
-    return bit >= 1 && bit <= CellulesParRang && sentBits_[static_cast<std::size_t>(bit)];
 }
 
 void LiftPlanDisplay::ouvrirEntreeDuite() {

@@ -36,7 +36,8 @@ public:
     void AfficherDuiteOrdreInverse();
     void AfficherEtiquetteDuite(int row, int pick);
     void InitialiserGrilleDuites();
-    void EffacerBitsEnvoyes();
+    // The sent-bit cells are hidden at start-up and never shown: there is nothing to hide.
+    void EffacerBitsEnvoyes() {}
     void EffacerGrille();
     void ReinitialiserGrille();
 
@@ -48,7 +49,6 @@ public:
 
     bool isCellShown(int row, int harness) const;
     CellPicture cellPictureOf(int row, int harness) const;
-    bool isSentBitShown(int bit) const;
 
 private:
     void redraw(int centre, DisplayLayout layout);
@@ -64,8 +64,6 @@ private:
 
     std::array<std::array<bool, CellulesParRang + 1>, RangsAffiches + 1> shown_{};
     std::array<std::array<CellPicture, CellulesParRang + 1>, RangsAffiches + 1> pictures_{};
-    // BitEnvoie(1..32): hidden at start-up and never shown.
-    std::array<bool, CellulesParRang + 1> sentBits_{};
     QPointer<TextBox> field_;
     QPointer<QObject> keyFilter_;
 };
