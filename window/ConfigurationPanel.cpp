@@ -11,8 +11,6 @@ namespace tissage {
 
 namespace {
 
-constexpr Colour GrisPanneau = RGB(192, 192, 192);
-
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 TwipsBox boxOf(const Placement& p) {

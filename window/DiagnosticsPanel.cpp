@@ -8,10 +8,6 @@
 
 namespace tissage {
 
-namespace {
-constexpr Colour GrisPanneau = RGB(192, 192, 192);
-}
-
 DiagnosticsPanel::DiagnosticsPanel(ModuleTissage& tissage, FondFenetre& fond, MainWindowControls& controls,
                                    const PictureRegistry& pictures, CommandButtonSkin& boutons)
     : tissage_(tissage), fond_(fond), controls_(controls), pictures_(pictures), boutons_(boutons) {}

@@ -17,8 +17,6 @@ namespace tissage {
 
 namespace {
 
-constexpr Colour GrisPanneau = RGB(192, 192, 192);
-
 std::int32_t roundedTwips(double twips) { return static_cast<std::int32_t>(roundHalfEven(twips)); }
 
 } // namespace

@@ -180,7 +180,7 @@ CellPicture LiftPlanDisplay::cellPictureOf(int row, int harness) const {
 
 void LiftPlanDisplay::ouvrirEntreeDuite() {
     DessinerCadreEnfonce(fond_, controls_.FondEntreDuite->surface(), 200, QStringLiteral("Duite #: "),
-                         RGB(192, 192, 192));
+                         GrisPanneau);
     controls_.TxtDuite->setText(QString::fromStdString(withLeadingBlank(tissage_.DuiteCourante)));
     controls_.FondEntreDuite->show();
     PictureBox* bouton8 = controls_.BoutonProgramme[8];

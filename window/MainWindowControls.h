@@ -9,6 +9,7 @@
 // into PicPourTissage's surface.
 
 #include "platform/CheckBox.h"
+#include "platform/Colour.h"
 #include "platform/ComboBox.h"
 #include "platform/ImageControl.h"
 #include "platform/Label.h"
@@ -21,6 +22,9 @@
 #include <array>
 
 namespace tissage {
+
+// The grey of the window's panels and of the frames drawn around them.
+constexpr Colour GrisPanneau = RGB(192, 192, 192);
 
 class MainWindowControls {
 public:
