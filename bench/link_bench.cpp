@@ -2,6 +2,7 @@
 // reading the request to the pick's frame written to the device. The wait for the
 // request to arrive is not counted, nor the fake loom reading the answer.
 #include "FakeLoom.h"
+#include "ReadableWait.h"
 #include "link/LoomLink.h"
 #include "link/LoomProtocol.h"
 #include "link/SerialLoomPort.h"
@@ -14,8 +15,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <poll.h>
-#include <sys/ioctl.h>
 
 namespace tissage {
 namespace {
@@ -37,17 +36,6 @@ struct SteppingWindow : LoomLinkHost {
     void showConfigurationButton() override {}
     void pollIntervalChanged(int) override {}
 };
-
-bool waitReadable(int fd, int count) {
-    for (int tries = 0; tries < 2000; ++tries) {
-        int available = 0;
-        if (::ioctl(fd, FIONREAD, &available) == 0 && available >= count)
-            return true;
-        pollfd p{fd, POLLIN, 0};
-        ::poll(&p, 1, 1);
-    }
-    return false;
-}
 
 void answerOneRequest(benchmark::State& state, int harnesses) {
     const TempFolder temp("tissage-bench");

@@ -2,6 +2,7 @@
 // An application folder whose Data/COM1 leads to a fake loom's pseudo-terminal.
 
 #include "FakeLoom.h"
+#include "ReadableWait.h"
 #include "tests/TempFolder.h"
 
 #include <QCoreApplication>
@@ -10,9 +11,6 @@
 
 #include <filesystem>
 #include <memory>
-
-#include <poll.h>
-#include <sys/ioctl.h>
 
 namespace tissage {
 
@@ -31,18 +29,6 @@ protected:
         loom_->linkAsPort(folder_, 1);
     }
     void TearDown() override { loom_.reset(); }
-
-    // Waits until the device behind `fd` holds at least `count` unread bytes.
-    static bool waitReadable(int fd, int count, int milliseconds = 2000) {
-        for (int waited = 0; waited <= milliseconds; waited += 5) {
-            int available = 0;
-            if (::ioctl(fd, FIONREAD, &available) == 0 && available >= count)
-                return true;
-            pollfd p{fd, POLLIN, 0};
-            ::poll(&p, 1, 5);
-        }
-        return false;
-    }
 
     // Runs the event loop, the fake loom reading what reaches it, until `done` or the time is up.
     template <typename Done> bool runEventLoopUntil(Done done, int milliseconds = 10000) {
