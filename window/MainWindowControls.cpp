@@ -13,18 +13,6 @@ namespace {
 
 // The design pictures, by the names the picture holder keeps them under.
 using namespace pictures;
-constexpr const char* PictureBackdrop = MainBackdrop;
-constexpr const char* PicturePicture3 = MainPicture3;
-constexpr const char* PictureScreenCentre = ScreenCentre;
-constexpr const char* PictureMoveBar = MoveBar;
-constexpr const char* PictureInfoButton = InfoButton;
-constexpr const char* PictureLogo = MakerLogo;
-constexpr const char* PictureLoom = LoomPicture;
-constexpr const char* PictureFrenchFlag = FrenchFlag;
-constexpr const char* PictureEnglishFlag = EnglishFlag;
-constexpr const char* PictureBlankCell = BlankCell;
-constexpr const char* PictureRedCell = RedCell;
-constexpr const char* PictureBlackCell = BlackCell;
 
 constexpr Colour Blanc = RGB(255, 255, 255);
 constexpr Colour Rouge = RGB(255, 0, 0);
@@ -76,13 +64,13 @@ PictureBox* box(QWidget* parent, double left, double top, double width, double h
 
 MainWindowControls::MainWindowControls(QWidget& window, const PictureRegistry& pictures) {
     // Created first, so the backdrop covers them.
-    PicPourImage0 = image(&window, pictures.named(PictureBlankCell), 0, 15, 225, 210);
-    PicRouge = image(&window, pictures.named(PictureRedCell), 1875, 45, 225, 210);
-    PicNoir = image(&window, pictures.named(PictureBlackCell), 1560, 45, 225, 210);
+    PicPourImage0 = image(&window, pictures.named(BlankCell), 0, 15, 225, 210);
+    PicRouge = image(&window, pictures.named(RedCell), 1875, 45, 225, 210);
+    PicNoir = image(&window, pictures.named(BlackCell), 1560, 45, 225, 210);
 
     Picture2 = box(&window, 90, 30, 12105, 9570);
     Picture2->surface().setBackColor(Blanc);
-    Picture2->surface().setPicture(pictures.named(PictureBackdrop));
+    Picture2->surface().setPicture(pictures.named(MainBackdrop));
 
     buildBackdropControls(pictures);
     buildDisplay(pictures);
@@ -97,17 +85,17 @@ MainWindowControls::MainWindowControls(QWidget& window, const PictureRegistry& p
 void MainWindowControls::buildBackdropControls(const PictureRegistry& pictures) {
     QWidget* backdrop = Picture2;
     Picture3 = box(backdrop, 240, 750, 1065, 1425);
-    Picture3->surface().setPicture(pictures.named(PicturePicture3));
+    Picture3->surface().setPicture(pictures.named(MainPicture3));
     Timer3 = new Timer(Picture3);
     PicTVCentre = box(backdrop, 10905, 1800, 675, 540);
-    PicTVCentre->surface().setPicture(pictures.named(PictureScreenCentre));
+    PicTVCentre->surface().setPicture(pictures.named(ScreenCentre));
     PicTVCentre->hide();
-    BarreDeplacement = image(backdrop, pictures.named(PictureMoveBar), 705, 90, 2730, 390);
-    BoutonAide = image(backdrop, pictures.named(PictureInfoButton), 8865, 45, 675, 480);
-    LogoVarnel = image(backdrop, pictures.named(PictureLogo), 0, 0, 765, 480, true);
-    ImageMetier = image(backdrop, pictures.named(PictureLoom), 345, 3705, 1260, 1125);
-    Drapeau[1] = image(backdrop, pictures.named(PictureFrenchFlag), 315, 8685, 480, 300);
-    Drapeau[2] = image(backdrop, pictures.named(PictureEnglishFlag), 975, 8685, 480, 300);
+    BarreDeplacement = image(backdrop, pictures.named(MoveBar), 705, 90, 2730, 390);
+    BoutonAide = image(backdrop, pictures.named(InfoButton), 8865, 45, 675, 480);
+    LogoVarnel = image(backdrop, pictures.named(MakerLogo), 0, 0, 765, 480, true);
+    ImageMetier = image(backdrop, pictures.named(LoomPicture), 345, 3705, 1260, 1125);
+    Drapeau[1] = image(backdrop, pictures.named(FrenchFlag), 315, 8685, 480, 300);
+    Drapeau[2] = image(backdrop, pictures.named(EnglishFlag), 975, 8685, 480, 300);
     ShDrapeau = new Shape(backdrop);
     ShDrapeau->move(945, 8655, 555, 375);
     Remarque = label(backdrop, 570, 9270, 7695, 255);
