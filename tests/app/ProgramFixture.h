@@ -66,6 +66,8 @@ protected:
         t.ModeTissage = static_cast<std::int16_t>(mode);
         t.LangueFrancaise = Vrai;
         RecordFiles(t, c, e).SauverConfiguration();
+        // A first save also reports the missing file it creates; only its outcome matters here.
+        EXPECT_EQ(c.EtatOperation, EtatFait) << "the settings file was not written";
     }
 
     Program& start() {
