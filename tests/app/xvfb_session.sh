@@ -29,8 +29,13 @@ for _ in $(seq 400); do grep -q "^pick" "$work/loom.log" && break; sleep 0.05; d
 sleep 0.5
 import -window root "${shot%.png}-weaving.png"
 click 183 544 # Stop (button 9)
-click 677 34  # Quit (button 0)
-for _ in $(seq 400); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+# On a busy machine a click that arrives while the program is still closing the port
+# after Stop can miss Quit; clicking it again is harmless, so try a few times.
+for _ in 1 2 3 4 5; do
+  kill -0 "$pid" 2>/dev/null || break
+  click 677 34 # Quit (button 0)
+  for _ in $(seq 80); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+done
 if kill -0 "$pid" 2>/dev/null; then
   echo "xvfb_session: the program did not quit"
   kill "$pid"
