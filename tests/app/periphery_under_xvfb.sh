@@ -9,7 +9,8 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 shot=$2
-for tool in xvfb-run xdotool import convert; do
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in Xvfb xdotool import convert; do
   command -v "$tool" >/dev/null || { echo "periphery_under_xvfb: $tool is missing (scripts/setup-debian.sh)"; exit 1; }
 done
 
@@ -77,5 +78,5 @@ read -r X3 Y3 <<<"$(main_window)"
 [ "$X3 $Y3" = "236 193" ] || { echo "periphery_under_xvfb: re-centred to $X3 $Y3"; exit 1; }
 SESSION
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh" "$work" "$shot"
+"$here/../with_xvfb.sh" -s 1280x1024x24 bash "$work/session.sh" "$work" "$shot"
 echo "periphery_under_xvfb: 1 passed, 0 failed"

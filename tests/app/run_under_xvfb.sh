@@ -9,7 +9,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 shot=$2
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in xvfb-run xdotool import; do
+for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null || { echo "run_under_xvfb: $tool is missing (scripts/setup-debian.sh)"; exit 1; }
 done
 
@@ -42,7 +42,7 @@ exec 3>"$work/loom-requests"
 for _ in $(seq 100); do [ -L "$work/Data/COM1" ] && break; sleep 0.05; done
 [ -L "$work/Data/COM1" ] || { echo "run_under_xvfb: the fake loom made no Data/COM1"; cat "$work/loom.log"; exit 1; }
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/xvfb_session.sh" "$work" "$shot"
+"$here/../with_xvfb.sh" -s 1280x1024x24 bash "$here/xvfb_session.sh" "$work" "$shot"
 
 echo "--- the fake loom received:"
 cat "$work/loom.log"
