@@ -16,7 +16,8 @@ std::int16_t fitPick(int pick) {
 }
 
 // The settings a resume reads from its record, kept so that a refused resume gives them
-// back: a record of a 16-harness loom must not leave the link on that loom's protocol.
+// back: a record whose pattern cannot be read again must not leave its harness count, port
+// or mode behind for the next pattern.
 struct SettingsBeforeResume {
     std::int16_t NumeroPortCom, NombreLames, DuitesActives, ModeTissage, SensInverse, SensHaut, DuiteCourante,
         ToileAEnPremier;
@@ -198,10 +199,15 @@ void CommandDispatcher::resume() {
         return refuse();
     }
     engine_.RechargerFichierWif();
-    if (!statusIsDone())
+    // Only a re-read that left no pattern lines refuses the resume: the record of a
+    // 16-harness loom is told as refused and is woven all the same.
+    if (tissage_.NombreDuites < 1)
         return refuse();
     for (int i = 1; i <= tissage_.NombreDuitesParPatron; ++i)
         records_.LireLigneReprise(static_cast<std::int16_t>(i));
+    // Done once the line records were read, as the last of them says.
+    if (!statusIsDone())
+        return refuse();
     window_.AfficherConfiguration();
     window_.AppliquerConfiguration();
     engine_.ConstruireToilesAB();
