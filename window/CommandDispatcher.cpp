@@ -180,12 +180,13 @@ void CommandDispatcher::resume() {
     const auto before = SettingsBeforeResume::of(tissage_, connexe_);
     const auto refuse = [&] {
         // The record and the pattern go together or not at all: the settings are those of
-        // before, and no pattern is loaded.
+        // before, and no pattern is loaded, nor shown as loaded.
         before.restore(tissage_, connexe_);
         tissage_.CheminWif.clear();
         tissage_.NombreDuites = 0;
         tissage_.NombreDuitesParPatron = 0;
         tissage_.NombreDuitesOriginal = 0;
+        window_.clearPatternLabels();
         connexe_.EtatOperation = EtatEchec;
         lamp(3, false);
     };

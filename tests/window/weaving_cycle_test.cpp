@@ -281,7 +281,7 @@ TEST(ResumeCommand, ASixteenHarnessRecordIsToldAndWovenAllTheSame) {
         << "tabby A, after the saved tabby B";
 }
 
-TEST(ResumeCommand, ARefusedRecordLeavesEverySettingAsItWas) {
+TEST(ResumeCommand, ARefusedRecordLeavesEverySettingAsItWasAndShowsNoPattern) {
     // A pattern gone since the save, for either loom.
     for (const std::int16_t lames : {24, 16}) {
         SCOPED_TRACE(lames);
@@ -307,6 +307,8 @@ TEST(ResumeCommand, ARefusedRecordLeavesEverySettingAsItWas) {
         EXPECT_EQ(f.tissage.NombreDuites, 0);
         EXPECT_EQ(f.tissage.NombreDuitesParPatron, 0);
         EXPECT_EQ(f.tissage.CheminWif, "");
+        EXPECT_EQ(f.window.pathLabel, "") << "no path of a pattern that is not loaded";
+        EXPECT_EQ(f.window.pickCountLabel, "");
         EXPECT_EQ(f.window.lamp(3), false);
         EXPECT_FALSE(f.window.lamp(9).has_value());
         f.click(10);
