@@ -163,6 +163,10 @@ PortResult SerialLoomPort::open() {
     ++openCount_;
     device_ = device->string();
     lost_ = false;
+    // What the device kept while the port was closed (a request the loom sent after the
+    // stop) was meant for no pick of this run: answered, it would skip one.
+    serial_.clear(QSerialPort::Input);
+    serial_.clearError();
     applyRequestToSend();
     return std::nullopt;
 }

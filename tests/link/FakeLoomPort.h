@@ -59,6 +59,8 @@ public:
             return PortError{kPortErrorAlreadyOpen, "déjà ouvert"};
         opened = true;
         lost = false;
+        // As a real device: what came while the port was closed is gone.
+        chunks.clear();
         return std::nullopt;
     }
     PortResult close() override {

@@ -59,6 +59,20 @@ TEST_F(SerialLoomPortTest, InputReturnsWhatArrivedWithoutWaitingForMore) {
     EXPECT_EQ(received, "");
 }
 
+TEST_F(SerialLoomPortTest, WhatCameWhileClosedIsDroppedAtTheNextOpen) {
+    SerialLoomPort port(folder_);
+    ASSERT_FALSE(port.open().has_value());
+    ASSERT_FALSE(port.close().has_value());
+    loom_->sendRaw("C"); // a request after the stop
+    ASSERT_TRUE(loom_->waitUntilUnread(1));
+    ASSERT_FALSE(port.open().has_value());
+    loom_->sendRaw("x");
+    ASSERT_TRUE(waitReadable(port.handle(), 1));
+    std::string received;
+    ASSERT_FALSE(port.input(received).has_value());
+    EXPECT_EQ(received, "x");
+}
+
 TEST_F(SerialLoomPortTest, SettingsReachTheDeviceAlsoWhileOpen) {
     SerialLoomPort port(folder_);
     ASSERT_FALSE(port.setSettings("1200,N,8,1").has_value());
