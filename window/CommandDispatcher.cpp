@@ -376,17 +376,15 @@ void CommandDispatcher::startSelfTest() {
         diagnostics_.CompteurAutoTest = 1;
         diagnostics_.ExecuterEtapeAutoTest();
     }
+    // A first step that failed has ended the self-test already.
+    if (diagnostics_.AutoTestSuspendu != Faux)
+        return;
     lamp(20, true);
     lamp(21, false);
 }
 
 void CommandDispatcher::stopSelfTest() {
-    diagnostics_.AutoTestSuspendu = Vrai;
-    diagnostics_.CompteurAutoTest = 0;
-    link_.setTimer3Interval(0);
-    window_.setSelfTestInterval(0);
-    lamp(20, false);
-    lamp(21, true);
+    diagnostics_.endSelfTest();
     if (tissage_.NombreLames == 16)
         link_.sendReleaseLine();
     if (tissage_.NombreLames == 24 && link_.port().isOpen())
