@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace tissage::testing_app {
 namespace {
 
@@ -24,7 +26,11 @@ TEST_F(ProgramDiagnostics, AnAdapterUnpluggedDuringTheSelfTestEndsItWithOneRepor
     ASSERT_EQ(diagnostics.AutoTestSuspendu, Faux);
 
     program_->connexe.TexteMessage.clear();
+    // Unplugged: the adapter's device goes away with it. The terminal's number is free
+    // again once the program lets it go, for any other program's terminal to take.
     loom_->hangUp();
+    std::filesystem::remove(folder_ / "Data" / "COM1");
+    std::filesystem::create_symlink("/nonexistent-tissage-device", folder_ / "Data" / "COM1");
     // The next step, a second later, finds the loom gone.
     ASSERT_TRUE(runEventLoopUntil([&] { return diagnostics.AutoTestSuspendu == Vrai; }));
     const std::string report = program_->connexe.TexteMessage;
