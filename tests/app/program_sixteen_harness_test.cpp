@@ -35,25 +35,20 @@ protected:
 
     // The project as a save on a 16-harness loom leaves it: pattern only, pick 1 current.
     void writeSixteenHarnessProject() {
-        ModuleTissage t;
-        ProcedureConnexe c;
-        SilentErrors e;
-        c.CheminApplication = folder_.string() + "/";
-        c.NumeroPortCom = 1;
-        t.NombreLames = 16;
-        t.ModeTissage = 1;
-        t.DuiteCourante = 1;
-        t.CheminWif = seize_.string();
-        t.NombreDuites = t.NombreDuitesParPatron = t.NombreDuitesOriginal = 4;
+        RecordWriter w(folder_);
+        w.t.NombreLames = 16;
+        w.t.ModeTissage = 1;
+        w.t.DuiteCourante = 1;
+        w.t.CheminWif = seize_.string();
+        w.t.NombreDuites = w.t.NombreDuitesParPatron = w.t.NombreDuitesOriginal = 4;
         const char* lines[] = {"1=1,16", "2=2,9", "3=3,4", "4=1,2,4"};
         for (int i = 1; i <= 4; ++i)
-            t.LignesDuites[static_cast<std::size_t>(i)] = lines[i - 1];
-        RecordFiles records(t, c, e);
-        records.SauverReprise(1);
-        ASSERT_EQ(c.EtatOperation, EtatFait) << "the resume record was not written";
+            w.t.LignesDuites[static_cast<std::size_t>(i)] = lines[i - 1];
+        w.records.SauverReprise(1);
+        ASSERT_EQ(w.c.EtatOperation, EtatFait) << "the resume record was not written";
         for (std::int16_t i = 1; i <= 4; ++i) {
-            records.SauverLigneReprise(i);
-            ASSERT_EQ(c.EtatOperation, EtatFait) << "line record " << i;
+            w.records.SauverLigneReprise(i);
+            ASSERT_EQ(w.c.EtatOperation, EtatFait) << "line record " << i;
         }
     }
 
