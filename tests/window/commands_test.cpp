@@ -289,8 +289,8 @@ TEST(SelfTestCommands, AStepThatCannotReachTheLoomEndsTheSelfTestWithOneReport) 
         int reportNumber;
     };
     const Case cases[] = {
-        {"24, unplugged between two steps", 24, [](CommandFixture& f) { f.port.lost = f.port.unplugged = true; },
-         true, 8020},
+        {"24, unplugged between two steps", 24,
+         [](CommandFixture& f) { f.port.lost = f.port.unplugged = true; }, true, 8020},
         {"24, no loom at the start", 24, [](CommandFixture& f) { f.port.unplugged = true; }, false, 8002},
         {"16, no loom at the start", 16, [](CommandFixture& f) { f.port.unplugged = true; }, false, 8002},
         {"16, the test command cannot be written", 16,
