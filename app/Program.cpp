@@ -34,7 +34,8 @@ Program::Program(ProgramOptions options) : options_(std::move(options)) {
             }
             return anchor;
         }});
-    port_ = std::make_unique<SerialLoomPort>(applicationFolder());
+    port_ = std::make_unique<SerialLoomPort>(applicationFolder(),
+                                             [this] { return tissage.LangueFrancaise == Vrai; });
     fenetre_ = std::make_unique<FenetreTissagePrincipale>(
         MainWindowServices{screen, pictures, tissage, connexe, fond, boutonEnfonce, *fenetres_, *port_,
                            [this] { return applicationFolder(); }, options_.dialogue});

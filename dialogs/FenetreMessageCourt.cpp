@@ -2,9 +2,11 @@
 
 #include "assets/PictureNames.h"
 #include "dialogs/MessageKinds.h"
+#include "dialogs/MessageLines.h"
 #include "platform/Pictures.h"
 #include "skin/TiledFrame.h"
 
+#include <QFontMetrics>
 #include <QPixmap>
 
 namespace tissage {
@@ -12,6 +14,9 @@ namespace tissage {
 namespace {
 constexpr Colour NoteColour = RGB(255, 192, 128);
 constexpr double LigneTops[] = {1305, 1590, 1875, 2160, 2445};
+// The labels a message's text fills; line 5 stays hidden, as designed.
+constexpr int PremiereLigneTexte = 2;
+constexpr int DerniereLigneTexte = 4;
 } // namespace
 
 FenetreMessageCourt::FenetreMessageCourt(DialogServices& services, EtatMessageCourt& etat)
@@ -40,6 +45,8 @@ FenetreMessageCourt::FenetreMessageCourt(DialogServices& services, EtatMessageCo
         ligne->setBackStyle(0);
         ligne->setFont(QStringLiteral("MS Sans Serif"), 9.75, true);
         ligne->setCaption(QStringLiteral("Ligne"));
+        // One text line each: the text is laid out over the lines before they get it.
+        ligne->setWordWrap(false);
         ligne->Click = [this] { Unload(); };
         if (index == 5)
             ligne->hide();
@@ -78,11 +85,23 @@ void FenetreMessageCourt::Timer1_Timer() {
 
 void FenetreMessageCourt::Form_Click() { Unload(); }
 
+void FenetreMessageCourt::afficherTexte(const QString& texte) {
+    Label& premiere = Ligne(PremiereLigneTexte);
+    const QFontMetrics metrics(premiere.font());
+    const QStringList lines =
+        messageLines(texte, DerniereLigneTexte - PremiereLigneTexte + 1, premiere.contentsRect().width(),
+                     [&metrics](const QString& text) { return metrics.horizontalAdvance(text); });
+    for (int index = PremiereLigneTexte; index <= DerniereLigneTexte; ++index) {
+        const auto at = static_cast<qsizetype>(index - PremiereLigneTexte);
+        Ligne(index).setCaption(at < lines.size() ? lines[at] : QString());
+    }
+}
+
 void MessageCourtErreur::afficherErreur(const std::string& texte, const std::string& titre) {
     // The first touch loads the window (its load runs here, before the caller's settings).
     for (int index = 1; index <= 5; ++index)
         fenetre_().Ligne(index).setCaption(QString());
-    fenetre_().Ligne(2).setCaption(QString::fromStdString(texte));
+    fenetre_().afficherTexte(QString::fromStdString(texte));
     fenetre_().LblTitre.setCaption(QString::fromStdString(titre));
     fenetre_().Show();
 }

@@ -28,6 +28,10 @@ public:
     // Ticks since the window was last loaded.
     std::int16_t CompteurTicks = 0;
 
+    // The text from line 2 down: what follows a carriage return on the next line, and a
+    // line too long for its label wrapped onto the labels below it (lines 2 to 4).
+    void afficherTexte(const QString& texte);
+
     void Timer1_Timer();
 
 protected:

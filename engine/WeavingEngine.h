@@ -34,6 +34,8 @@ public:
 
     // Pattern file. The outcome of the two readers is in EtatOperation (1 done, 0 failed);
     // a failed read leaves no pattern: counters 0, lines, lift plan and strings empty.
+    // A re-read for a 16-harness loom is told as refused (status 0) and yet keeps the
+    // pattern's lines and counts, NombreDuitesOriginal excepted: the resume goes on with them.
     void EffacerPatron();
     void OuvrirFichierWif();
     void RechargerFichierWif();
@@ -72,6 +74,7 @@ private:
     void reportReadFailure(int numero, const std::string& description);
     bool readPatternSection(LiftPlanSection& section);
     bool refuseSectionWithoutPicks(int count);
+    void refuseHarnessCount();
     void adoptPatternPickCount(std::int16_t count);
     void showPickCount();
     void storeWorkingList(const std::vector<std::string>& entries);

@@ -23,6 +23,7 @@ namespace tissage {
 namespace {
 
 constexpr int LamesMetier = 24;
+constexpr int LamesMetierTexte = 16;
 
 // Reads a file descriptor for an istream, keeping the error of a read that failed.
 class DescriptorBuffer : public std::streambuf {
@@ -192,24 +193,38 @@ void WeavingEngine::RechargerFichierWif() {
     LiftPlanSection section;
     if (!readPatternSection(section))
         return;
-    if (modele_.NombreLames != LamesMetier) {
-        forgetPattern();
-        signalerErreur(connexe_, seams_.erreur, modele_.LangueFrancaise,
-                       modele_.LangueFrancaise == Vrai ? "  Erreur 16 lames seulement"
-                                                       : "  Error 16 Harnesses only");
-        connexe_.EtatOperation = EtatEchec;
-        return;
-    }
     const auto count = static_cast<std::int16_t>(section.picks.size());
     if (refuseSectionWithoutPicks(count))
         return;
+    const bool sixteen = modele_.NombreLames == LamesMetierTexte;
+    if (modele_.NombreLames != LamesMetier && !sixteen) {
+        // A record of no loom this program drives: nothing of it is woven.
+        forgetPattern();
+        refuseHarnessCount();
+        return;
+    }
     // Only the pattern lines are read again: the working list comes from the resume
     // lines and the rebuild that follows.
     modele_.LignesPatronOriginal[0] = section.header;
     for (int i = 1; i <= count; ++i)
         modele_.LignesPatronOriginal[i] = section.picks[i - 1];
+    if (sixteen) {
+        // The weaver is told, and the 16-harness loom is woven all the same: the lines and
+        // counts stay for the resume to go on with, NombreDuitesOriginal as the record has it.
+        modele_.NombreDuites = count;
+        modele_.NombreDuitesParPatron = count;
+        refuseHarnessCount();
+        return;
+    }
     adoptPatternPickCount(count);
     connexe_.EtatOperation = EtatFait;
+}
+
+void WeavingEngine::refuseHarnessCount() {
+    signalerErreur(connexe_, seams_.erreur, modele_.LangueFrancaise,
+                   modele_.LangueFrancaise == Vrai ? "  Erreur 16 lames seulement"
+                                                   : "  Error 16 Harnesses only");
+    connexe_.EtatOperation = EtatEchec;
 }
 
 } // namespace tissage

@@ -6,6 +6,7 @@ namespace tissage {
 
 namespace {
 
+constexpr int kStartSelfTestButton = 20;
 constexpr int kEndSelfTestButton = 21;
 
 } // namespace
@@ -27,7 +28,7 @@ void LoomDiagnostics::Timer2_Timer() {
         CompteurAutoTest = 1;
     if (tissage_.NombreLames == 24)
         ExecuterEtapeAutoTest();
-    else if (tissage_.NombreLames == 16)
+    else if (tissage_.NombreLames == 16 && AutoTestSuspendu == Faux) // not once the self-test has ended
         LancerAutoTestMetier();
 }
 
@@ -39,7 +40,8 @@ void LoomDiagnostics::ExecuterEtapeAutoTest() {
         return;
     if (tissage_.NombreLames != 24)
         return;
-    sendGroups(groupsOfSelfTestStep(CompteurAutoTest));
+    if (!sendGroups(groupsOfSelfTestStep(CompteurAutoTest)))
+        endSelfTest();
 }
 
 void LoomDiagnostics::LancerAutoTestMetier() {
@@ -47,22 +49,33 @@ void LoomDiagnostics::LancerAutoTestMetier() {
     if (tissage_.NombreLames != 16)
         return;
     if (!link_.ensurePortOpen())
-        return;
+        return endSelfTest();
     PortResult result = link_.port().clearOutputBuffer();
     if (!result)
         result = link_.port().output(kLoomTest16);
-    if (result)
+    if (result) {
         report(*result);
+        endSelfTest();
+    }
 }
 
-void LoomDiagnostics::sendGroups(const HarnessGroups& groups) {
+void LoomDiagnostics::endSelfTest() {
+    AutoTestSuspendu = Vrai;
+    CompteurAutoTest = 0;
+    link_.setTimer3Interval(0);
+    host_.setSelfTestInterval(0);
+    host_.DessinerVoyantBouton(kStartSelfTestButton, false);
+    host_.DessinerVoyantBouton(kEndSelfTestButton, true);
+}
+
+bool LoomDiagnostics::sendGroups(const HarnessGroups& groups) {
     const int lames = tissage_.NombreLames;
     if (lames != 16 && lames != 24)
-        return;
+        return true;
     // A send that had to open the port and could not stops here: the open has told the
     // weaver, and writing to a closed port would only tell again.
     if (!link_.ensurePortOpen())
-        return;
+        return false;
     LoomPort& port = link_.port();
     PortResult result;
     if (lames == 16) {
@@ -79,8 +92,10 @@ void LoomDiagnostics::sendGroups(const HarnessGroups& groups) {
         if (!result)
             result = port.output(frameE());
     }
-    if (result)
-        report(*result);
+    if (!result)
+        return true;
+    report(*result);
+    return false;
 }
 
 void LoomDiagnostics::report(const PortError& error) { link_.reportTransferFailure(error); }

@@ -19,6 +19,8 @@ public:
     virtual bool isSolenoidBoxTicked(int box) const = 0;
     // Repaints the status lamp of a command button, on (green) or off (red).
     virtual void DessinerVoyantBouton(int index, bool allume) = 0;
+    // Timer2's interval in milliseconds; 0 stops the self-test's tick.
+    virtual void setSelfTestInterval(int milliseconds) = 0;
 };
 
 class LoomDiagnostics {
@@ -36,11 +38,18 @@ public:
     // Sends the state of every box, whichever changed.
     void CheckSelenoide_Click(std::int16_t index);
     void Timer2_Timer();
+    // A self-test step that cannot open the port or write ends the self-test (endSelfTest):
+    // one report, and no tick comes back to report again over the panel's buttons.
     void ExecuterEtapeAutoTest();
     void LancerAutoTestMetier();
 
+    // The self-test stops, as its end command begins: steps suspended, the counter at 0, the
+    // self-test tick and the loom poll stopped, the start lamp off and the end lamp on.
+    void endSelfTest();
+
 private:
-    void sendGroups(const HarnessGroups& groups);
+    // False when nothing could be sent (the failure has been reported).
+    bool sendGroups(const HarnessGroups& groups);
     void report(const PortError& error);
 
     ModuleTissage& tissage_;

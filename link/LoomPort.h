@@ -40,7 +40,8 @@ public:
     virtual std::string settings() const = 0;
 
     virtual bool isOpen() const = 0;
-    // 8005 when open already, 8002 when the number leads to no device.
+    // 8005 when open already, 8002 when the number leads to no device. An opened port
+    // starts with nothing received: what came while it was closed is dropped.
     virtual PortResult open() = 0;
     // Lets what was written leave the port before it closes.
     virtual PortResult close() = 0;

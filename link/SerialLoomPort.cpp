@@ -49,8 +49,8 @@ bool isLoss(QSerialPort::SerialPortError error) {
 
 } // namespace
 
-SerialLoomPort::SerialLoomPort(std::filesystem::path applicationFolder)
-    : applicationFolder_(std::move(applicationFolder)) {
+SerialLoomPort::SerialLoomPort(std::filesystem::path applicationFolder, std::function<bool()> french)
+    : applicationFolder_(std::move(applicationFolder)), french_(std::move(french)) {
     settings_ = *parseSerialSettings(settingsText_);
     QObject::connect(&serial_, &QSerialPort::errorOccurred, &serial_,
                      [this](QSerialPort::SerialPortError error) { noticeError(error); });
@@ -63,17 +63,20 @@ SerialLoomPort::~SerialLoomPort() {
 
 std::string SerialLoomPort::label() const { return "COM" + std::to_string(number_); }
 
+// Our own words, never Qt's: those are English only, and too long for the error window.
+PortError SerialLoomPort::failure(int numero, PortFailure kind, const std::string& device) const {
+    return {numero, portFailureText(kind, !french_ || french_(), label(), device, settingsText_)};
+}
+
 PortError SerialLoomPort::lostError() const {
-    // Qt's own text is of no help here: a hung-up device reads as end of file.
-    return {kPortErrorDeviceLost,
-            "Le port " + label() + " ne répond plus: l'appareil a été débranché ou arrêté"};
+    return failure(kPortErrorDeviceLost, PortFailure::Lost, device_);
 }
 
 PortResult SerialLoomPort::transferRefusal() const {
     if (lost_)
         return lostError();
     if (!serial_.isOpen())
-        return PortError{kPortErrorNotOpen, "Le port " + label() + " n'est pas ouvert"};
+        return failure(kPortErrorNotOpen, PortFailure::NotOpen);
     return std::nullopt;
 }
 
@@ -96,7 +99,7 @@ void SerialLoomPort::noticeError(QSerialPort::SerialPortError error) {
 
 PortResult SerialLoomPort::setPortNumber(std::int16_t number) {
     if (serial_.isOpen())
-        return PortError{kPortErrorAlreadyOpen, "Le port " + label() + " est déjà ouvert"};
+        return failure(kPortErrorAlreadyOpen, PortFailure::AlreadyOpen);
     number_ = number;
     return std::nullopt;
 }
@@ -104,7 +107,9 @@ PortResult SerialLoomPort::setPortNumber(std::int16_t number) {
 PortResult SerialLoomPort::setSettings(std::string_view settings) {
     const auto parsed = parseSerialSettings(settings);
     if (!parsed)
-        return PortError{kPortErrorBadSettings, "Paramètres du port non valides: " + std::string(settings)};
+        return PortError{kPortErrorBadSettings,
+                         portFailureText(PortFailure::BadSettings, !french_ || french_(), label(), {},
+                                         std::string(settings))};
     settingsText_ = std::string(settings);
     settings_ = *parsed;
     if (serial_.isOpen())
@@ -119,23 +124,19 @@ PortResult SerialLoomPort::applySettings() {
                          serial_.setStopBits(toQt(settings_.stopBits));
     if (applied)
         return std::nullopt;
-    const std::string detail = serial_.errorString().toStdString();
     serial_.clearError();
-    return PortError{kPortErrorBadSettings,
-                     "Le port " + label() + " refuse les paramètres " + settingsText_ + ": " + detail};
+    return failure(kPortErrorBadSettings, PortFailure::RefusedSettings, device_);
 }
 
 bool SerialLoomPort::isOpen() const { return serial_.isOpen(); }
 
 PortResult SerialLoomPort::open() {
     if (serial_.isOpen())
-        return PortError{kPortErrorAlreadyOpen, "Le port " + label() + " est déjà ouvert"};
+        return failure(kPortErrorAlreadyOpen, PortFailure::AlreadyOpen);
     const auto name = portDeviceName(number_, applicationFolder_);
     const auto device = resolvePortDevice(name);
     if (!device)
-        return PortError{kPortErrorNoSuchPort,
-                         "Aucun appareil au port " + label() +
-                             (name.empty() ? std::string() : " (" + name.string() + ")")};
+        return failure(kPortErrorNoSuchPort, PortFailure::NoDevice, name.string());
 
     serial_.setPortName(QString::fromStdString(device->string()));
     serial_.setBaudRate(settings_.baudRate);
@@ -145,24 +146,24 @@ PortResult SerialLoomPort::open() {
     serial_.setFlowControl(QSerialPort::NoFlowControl);
     if (!serial_.open(QIODevice::ReadWrite)) {
         const auto error = serial_.error();
-        const std::string detail = serial_.errorString().toStdString();
         serial_.clearError();
-        const std::string where = " (" + device->string() + "): " + detail;
         switch (error) {
         case QSerialPort::PermissionError: // the device's lock is held, or access is refused
-            return PortError{kPortErrorBusy, "Le port " + label() +
-                                                 " est occupé par un autre programme ou interdit (" +
-                                                 device->string() + ")"};
+            return failure(kPortErrorBusy, PortFailure::Busy, device->string());
         case QSerialPort::DeviceNotFoundError:
         case QSerialPort::ResourceError: // a device node with no hardware behind it
-            return PortError{kPortErrorNoSuchPort, "Aucun appareil au port " + label() + where};
+            return failure(kPortErrorNoSuchPort, PortFailure::NoDevice, device->string());
         default:
-            return PortError{kPortErrorBusy, "Le port " + label() + " ne peut pas s'ouvrir" + where};
+            return failure(kPortErrorBusy, PortFailure::CannotOpen, device->string());
         }
     }
     ++openCount_;
     device_ = device->string();
     lost_ = false;
+    // What the device kept while the port was closed (a request the loom sent after the
+    // stop) was meant for no pick of this run: answered, it would skip one.
+    serial_.clear(QSerialPort::Input);
+    serial_.clearError();
     applyRequestToSend();
     return std::nullopt;
 }
@@ -191,9 +192,8 @@ PortResult SerialLoomPort::output(std::string_view bytes) {
         return refusal;
     const qint64 size = static_cast<qint64>(bytes.size());
     if (serial_.write(bytes.data(), size) != size && !lost_) {
-        const std::string detail = serial_.errorString().toStdString();
         serial_.clearError();
-        return PortError{kPortErrorDeviceLost, "Écriture impossible sur le port " + label() + ": " + detail};
+        return failure(kPortErrorDeviceLost, PortFailure::WriteFailed, device_);
     }
     // Out to the device now, without waiting for it to take every byte.
     for (qint64 waiting = serial_.bytesToWrite(); waiting > 0 && !lost_ && serial_.flush();) {
@@ -230,10 +230,8 @@ void SerialLoomPort::applyRequestToSend() {
 
 PortResult SerialLoomPort::setHandshakingNone() {
     if (serial_.isOpen() && !serial_.setFlowControl(QSerialPort::NoFlowControl)) {
-        const std::string detail = serial_.errorString().toStdString();
         serial_.clearError();
-        return PortError{kPortErrorBadSettings,
-                         "Le port " + label() + " refuse le contrôle de flux: " + detail};
+        return failure(kPortErrorBadSettings, PortFailure::RefusedHandshaking, device_);
     }
     return std::nullopt;
 }

@@ -2,21 +2,26 @@
 // The loom port on a real serial device (QSerialPort), raw 8-bit. Port numbers map to
 // devices as PortMapping says. Reception is polled: input takes what the device holds
 // now and never waits. A device that goes away (adapter unplugged, peer hung up) is
-// closed and reported as 8020 by the next transfer.
+// closed and reported as 8020 by the next transfer. Failures are described in the language
+// the weaver chose at the time (PortDescriptions).
 
 #include "link/LoomPort.h"
+#include "link/PortDescriptions.h"
 #include "link/SerialSettings.h"
 
 #include <QSerialPort>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace tissage {
 
 class SerialLoomPort : public LoomPort {
 public:
-    explicit SerialLoomPort(std::filesystem::path applicationFolder);
+    // `french` tells, at each failure, whether the weaver reads French.
+    explicit SerialLoomPort(
+        std::filesystem::path applicationFolder, std::function<bool()> french = [] { return true; });
     ~SerialLoomPort() override;
 
     PortResult setPortNumber(std::int16_t number) override;
@@ -47,8 +52,10 @@ private:
     // Why no bytes can pass now (a lost device, a closed port), or nothing when they can.
     PortResult transferRefusal() const;
     std::string label() const;
+    PortError failure(int numero, PortFailure kind, const std::string& device = {}) const;
 
     std::filesystem::path applicationFolder_;
+    std::function<bool()> french_;
     QSerialPort serial_;
     std::int16_t number_ = 1;
     std::string device_;

@@ -16,7 +16,8 @@ std::int16_t fitPick(int pick) {
 }
 
 // The settings a resume reads from its record, kept so that a refused resume gives them
-// back: a record of a 16-harness loom must not leave the link on that loom's protocol.
+// back: a record whose pattern cannot be read again must not leave its harness count, port
+// or mode behind for the next pattern.
 struct SettingsBeforeResume {
     std::int16_t NumeroPortCom, NombreLames, DuitesActives, ModeTissage, SensInverse, SensHaut, DuiteCourante,
         ToileAEnPremier;
@@ -179,12 +180,13 @@ void CommandDispatcher::resume() {
     const auto before = SettingsBeforeResume::of(tissage_, connexe_);
     const auto refuse = [&] {
         // The record and the pattern go together or not at all: the settings are those of
-        // before, and no pattern is loaded.
+        // before, and no pattern is loaded, nor shown as loaded.
         before.restore(tissage_, connexe_);
         tissage_.CheminWif.clear();
         tissage_.NombreDuites = 0;
         tissage_.NombreDuitesParPatron = 0;
         tissage_.NombreDuitesOriginal = 0;
+        window_.clearPatternLabels();
         connexe_.EtatOperation = EtatEchec;
         lamp(3, false);
     };
@@ -198,10 +200,15 @@ void CommandDispatcher::resume() {
         return refuse();
     }
     engine_.RechargerFichierWif();
-    if (!statusIsDone())
+    // Only a re-read that left no pattern lines refuses the resume: the record of a
+    // 16-harness loom is told as refused and is woven all the same.
+    if (tissage_.NombreDuites < 1)
         return refuse();
     for (int i = 1; i <= tissage_.NombreDuitesParPatron; ++i)
         records_.LireLigneReprise(static_cast<std::int16_t>(i));
+    // Done once the line records were read, as the last of them says.
+    if (!statusIsDone())
+        return refuse();
     window_.AfficherConfiguration();
     window_.AppliquerConfiguration();
     engine_.ConstruireToilesAB();
@@ -369,17 +376,15 @@ void CommandDispatcher::startSelfTest() {
         diagnostics_.CompteurAutoTest = 1;
         diagnostics_.ExecuterEtapeAutoTest();
     }
+    // A first step that failed has ended the self-test already.
+    if (diagnostics_.AutoTestSuspendu != Faux)
+        return;
     lamp(20, true);
     lamp(21, false);
 }
 
 void CommandDispatcher::stopSelfTest() {
-    diagnostics_.AutoTestSuspendu = Vrai;
-    diagnostics_.CompteurAutoTest = 0;
-    link_.setTimer3Interval(0);
-    window_.setSelfTestInterval(0);
-    lamp(20, false);
-    lamp(21, true);
+    diagnostics_.endSelfTest();
     if (tissage_.NombreLames == 16)
         link_.sendReleaseLine();
     if (tissage_.NombreLames == 24 && link_.port().isOpen())

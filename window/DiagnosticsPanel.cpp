@@ -55,4 +55,6 @@ void DiagnosticsPanel::DessinerVoyantBouton(int index, bool allume) {
     boutons_.DessinerVoyantBouton(index, allume);
 }
 
+void DiagnosticsPanel::setSelfTestInterval(int milliseconds) { controls_.Timer2->setInterval(milliseconds); }
+
 } // namespace tissage

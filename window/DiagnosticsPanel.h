@@ -28,6 +28,7 @@ public:
 
     bool isSolenoidBoxTicked(int box) const override;
     void DessinerVoyantBouton(int index, bool allume) override;
+    void setSelfTestInterval(int milliseconds) override;
 
 private:
     ModuleTissage& tissage_;

@@ -223,7 +223,9 @@ void FenetreTissagePrincipale::clearSolenoidBoxes() {
         controls.CheckSelenoide[static_cast<std::size_t>(i)]->setValue(0);
 }
 
-void FenetreTissagePrincipale::setSelfTestInterval(int milliseconds) { controls.Timer2->setInterval(milliseconds); }
+void FenetreTissagePrincipale::setSelfTestInterval(int milliseconds) {
+    diagnosticsPanel_.setSelfTestInterval(milliseconds);
+}
 
 void FenetreTissagePrincipale::refreshWindow() {
     Hide();

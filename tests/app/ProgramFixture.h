@@ -55,19 +55,28 @@ protected:
         PtyFixture::TearDown();
     }
 
-    // The settings file the start-up reads, with a weaving mode.
-    void writeSettings(int mode) {
+    // A model of its own writing record files into the application folder, as the program
+    // would on port 1 with a 24-harness loom, in French.
+    struct RecordWriter {
         ModuleTissage t;
         ProcedureConnexe c;
         SilentErrors e;
-        c.CheminApplication = folder_.string() + "/";
-        c.NumeroPortCom = 1;
-        t.NombreLames = 24;
-        t.ModeTissage = static_cast<std::int16_t>(mode);
-        t.LangueFrancaise = Vrai;
-        RecordFiles(t, c, e).SauverConfiguration();
+        RecordFiles records{t, c, e};
+        explicit RecordWriter(const std::filesystem::path& folder) {
+            c.CheminApplication = folder.string() + "/";
+            c.NumeroPortCom = 1;
+            t.NombreLames = 24;
+            t.LangueFrancaise = Vrai;
+        }
+    };
+
+    // The settings file the start-up reads, with a weaving mode.
+    void writeSettings(int mode) {
+        RecordWriter w(folder_);
+        w.t.ModeTissage = static_cast<std::int16_t>(mode);
+        w.records.SauverConfiguration();
         // A first save also reports the missing file it creates; only its outcome matters here.
-        EXPECT_EQ(c.EtatOperation, EtatFait) << "the settings file was not written";
+        EXPECT_EQ(w.c.EtatOperation, EtatFait) << "the settings file was not written";
     }
 
     Program& start() {

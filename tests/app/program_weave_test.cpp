@@ -68,6 +68,28 @@ TEST_F(ProgramWeaves, OpenStartStepStopSaveResumeAndGoOn) {
     click(9);
 }
 
+TEST_F(ProgramWeaves, ARequestSentWhileStoppedIsNoRequestAtTheNextStart) {
+    writeSettings(1);
+    start();
+    click(1);
+    click(10);
+    ASSERT_TRUE(loomReceivesPicks(1));
+    click(9);
+    ASSERT_TRUE(loom_->waitForReceived(16 + 4));
+
+    // The loom asks while the port is closed; the request waits in the terminal.
+    loom_->sendRequest();
+    ASSERT_TRUE(loom_->waitUntilUnread(1));
+    loom_->clear();
+    click(10);
+    ASSERT_TRUE(loomReceivesPicks(1));
+    click(9);
+    // Everything sent before the stop has arrived once its R frame has.
+    ASSERT_TRUE(runEventLoopUntil(
+        [&] { return loom_->received().size() >= 4 && loom_->received().ends_with("\x1b\x52\r\n"); }));
+    EXPECT_EQ(loom_->picks(), (Picks{{2}})) << "one pick: the start's own step, nothing skipped";
+}
+
 struct ModeCase {
     int mode;
     Picks picks;

@@ -73,6 +73,16 @@ int main(int argc, char** argv) {
                    texteErreurNumero(8002, "Numéro de port non valide « COM5 »"));
     shoot(folder, "FenetreMessageCourt", windows.FenetreMessageCourt());
     windows.FenetreMessageCourt.Unload();
+    // A description after a carriage return, and a line too long for one label.
+    signalerErreur(connexe, windows.erreurs, Vrai,
+                   texteErreurGeneree(61, "tissage", "No space left on device"));
+    shoot(folder, "FenetreMessageCourt-fichier", windows.FenetreMessageCourt());
+    windows.FenetreMessageCourt.Unload();
+    signalerErreur(connexe, windows.erreurs, Vrai,
+                   texteErreurNumero(8010, "Le port COM1 est occupé par un autre programme ou interdit\r"
+                                           "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"));
+    shoot(folder, "FenetreMessageCourt-port", windows.FenetreMessageCourt());
+    windows.FenetreMessageCourt.Unload();
 
     connexe.TexteMessage = texteSansPlanDeLevee(modele.LangueFrancaise, modele.CheminWif);
     windows.FenetreMessage().Information.setCaption(QString::fromStdString(connexe.TexteMessage));

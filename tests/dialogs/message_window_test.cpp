@@ -50,12 +50,15 @@ TEST_F(MessageWindow, ReportShowsTheTextOnLineTwoUnderTheLanguagesTitle) {
     ASSERT_NE(fenetre, nullptr);
     EXPECT_TRUE(fenetre->isVisible());
     EXPECT_EQ(fenetre->LblTitre.Caption(), "Error");
-    for (int i : {1, 3, 4, 5})
+    // What follows the carriage return goes on line 3.
+    for (int i : {1, 4, 5})
         EXPECT_EQ(fenetre->Ligne(i).Caption(), "") << i;
-    EXPECT_EQ(fenetre->Ligne(2).Caption(), "L'erreur #  53 a été générée par tissage\r<b>a</b>.wif");
+    EXPECT_EQ(fenetre->Ligne(2).Caption(), "L'erreur #  53 a été générée par tissage");
+    EXPECT_EQ(fenetre->Ligne(3).Caption(), "<b>a</b>.wif");
+    EXPECT_EQ(connexe.TexteMessage, "L'erreur #  53 a été générée par tissage\r<b>a</b>.wif");
     // Shown as typed, never as markup.
-    EXPECT_EQ(fenetre->Ligne(2).textFormat(), Qt::PlainText);
-    EXPECT_TRUE(fenetre->Ligne(2).text().contains("<b>a</b>.wif"));
+    EXPECT_EQ(fenetre->Ligne(3).textFormat(), Qt::PlainText);
+    EXPECT_TRUE(fenetre->Ligne(3).text().contains("<b>a</b>.wif"));
     EXPECT_FALSE(fenetre->Ligne(5).Visible());
     // Centred on the 1024 x 768 screen.
     EXPECT_DOUBLE_EQ(fenetre->Left(), 15360 / 2.0 - 8835 / 2.0);

@@ -40,6 +40,47 @@ TEST_F(RealWindows, ShapedWindowsFollowTheirPictures) {
     EXPECT_TRUE(sameArea(sheet, QRegion(0, 1, 541, 102)));
 }
 
+TEST_F(RealWindows, AMessageFillsTheLinesBelowItsFirstWhole) {
+    // Line k's label in pixels: left 825, tops 1305 + 285 (k - 1), 7740 x 225 twips.
+    const auto line = [](int k) { return QRect(55, 87 + 19 * (k - 1), 516, 15); };
+    const auto inkOn = [&](const QImage& note, int k) { return countPixels(note, line(k), qRgb(0, 0, 0)); };
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<bool> inked; // lines 2, 3, 4
+    };
+    const Case cases[] = {
+        {"one short line", "  Error 16 Harnesses only", {true, false, false}},
+        {"a record file's failure",
+         "L'erreur #  61 a été générée par tissage\rNo space left on device",
+         {true, true, false}},
+        {"a long description",
+         "Erreur numéro: 8010; Description: Le port COM1 est occupé par un autre programme, ou son accès "
+         "est interdit à l'utilisateur\r/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0",
+         {true, true, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        signalerErreur(connexe, windows.erreurs, Vrai, c.text);
+        FenetreMessageCourt& fenetre = windows.FenetreMessageCourt();
+        const QImage note = fenetre.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int k = 2; k <= 4; ++k)
+            EXPECT_EQ(inkOn(note, k) > 20, c.inked[static_cast<std::size_t>(k - 2)]) << "line " << k;
+        EXPECT_EQ(inkOn(note, 1), 0);
+        // Every line whole within its label: nothing drawn past the right edge of the text.
+        const QFontMetrics metrics(fenetre.Ligne(2).font());
+        QString shown;
+        for (int k = 2; k <= 4; ++k) {
+            EXPECT_LE(metrics.horizontalAdvance(fenetre.Ligne(k).Caption()), fenetre.Ligne(k).width()) << k;
+            shown += fenetre.Ligne(k).Caption();
+        }
+        QString all = QString::fromStdString(c.text);
+        all.remove(QLatin1Char(' ')).remove(QLatin1Char('\r'));
+        EXPECT_EQ(shown.remove(QLatin1Char(' ')), all) << "every character shows";
+        windows.FenetreMessageCourt.Unload();
+    }
+}
+
 TEST_F(RealWindows, WhatTheWeaverSees) {
     connexe.EtatOperation = 1;
     signalerErreur(connexe, windows.erreurs, Vrai, "Erreur numéro: 8002; Description: port");

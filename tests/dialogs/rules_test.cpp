@@ -2,6 +2,7 @@
 #include "dialogs/AboutScroll.h"
 #include "dialogs/MakerLinks.h"
 #include "dialogs/MessageKinds.h"
+#include "dialogs/MessageLines.h"
 #include "dialogs/NoticeRules.h"
 #include "dialogs/RemarkSheetRules.h"
 
@@ -10,6 +11,9 @@
 
 #include <string>
 #include <vector>
+
+// Messages in test failures as text.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace tissage {
 namespace {
@@ -44,6 +48,46 @@ TEST(MessageKinds, StatusWordChoosesTitleAndSymbol) {
         ASSERT_NE(kind, nullptr);
         EXPECT_STREQ(kind->title, c.title);
         EXPECT_EQ(kind->symbolResource, c.symbol);
+    }
+}
+
+TEST(MessageLines, CarriageReturnsStartALineAndLongLinesWrapBelow) {
+    // One unit per character.
+    const TextWidth characters = [](const QString& text) { return static_cast<int>(text.size()); };
+    struct Case {
+        const char* name;
+        QString text;
+        int lineCount, lineWidth;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"fits", "  Error 16 Harnesses only", 3, 40, {"  Error 16 Harnesses only"}},
+        {"after a CR", "L'erreur #  61\rNo space left", 3, 40, {"L'erreur #  61", "No space left"}},
+        {"CR LF and LF", "a\r\nb\nc", 3, 40, {"a", "b", "c"}},
+        {"a closing CR", "a\r", 1, 40, {"a"}},
+        {"nothing", "", 3, 40, {""}},
+        {"at a blank", "aaa bbb ccc", 3, 7, {"aaa bbb", "ccc"}},
+        {"before a blank", "aaaa bbb", 3, 4, {"aaaa", "bbb"}},
+        {"a path on its own line",
+         "Port COM1 /dev/serial/by-id/usb",
+         3,
+         16,
+         {"Port COM1", "/dev/serial/", "by-id/usb"}},
+        {"after a path separator", "/dev/serial/by-id/usb", 3, 16, {"/dev/serial/", "by-id/usb"}},
+        {"inside a word too wide", "abcdefghij", 3, 4, {"abcd", "efgh", "ij"}},
+        {"more than the lines hold", "aaaa bbbb cccc dddd", 3, 4, {"aaaa", "bbbb", "c..."}},
+        {"more lines than the labels", "a\rb\rc\rd", 3, 4, {"a", "b", "c..."}},
+        {"wrapped, then a CR",
+         "Erreur 8002: Aucun appareil au port COM1\r/dev/ttyUSB0",
+         4,
+         28,
+         {"Erreur 8002: Aucun appareil", "au port COM1", "/dev/ttyUSB0"}},
+    };
+    for (const auto& c : cases) {
+        const QStringList lines = messageLines(c.text, c.lineCount, c.lineWidth, characters);
+        EXPECT_EQ(lines, c.lines) << c.name;
+        for (const QString& line : lines)
+            EXPECT_LE(line.size(), c.lineWidth) << c.name;
     }
 }
 

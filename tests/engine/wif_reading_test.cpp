@@ -227,18 +227,70 @@ TEST_F(WifReading, ReloadReadsThePatternLinesOnly) {
     EXPECT_TRUE(vue.redraws.empty());
 }
 
-TEST_F(WifReading, ReloadRefusesAnotherHarnessCount) {
+TEST_F(WifReading, ReloadForSixteenHarnessesTellsTheWeaverAndKeepsTheLines) {
     modele.CheminWif = folder.write("a.wif", pattern(4));
     modele.NombreLames = 16;
     modele.LangueFrancaise = Vrai;
+    modele.NombreDuitesOriginal = 5; // as the resume record left it
+    modele.LignesDuites[1] = "from the resume lines";
     engine.RechargerFichierWif();
     EXPECT_EQ(connexe.EtatOperation, EtatEchec);
     ASSERT_EQ(erreur.shown.size(), 1u);
     EXPECT_EQ(erreur.shown[0].texte, "  Erreur 16 lames seulement");
     EXPECT_EQ(erreur.shown[0].titre, "Erreur");
+    EXPECT_EQ(connexe.TexteMessage, "  Erreur 16 lames seulement");
+    EXPECT_EQ(modele.NombreDuites, 4);
+    EXPECT_EQ(modele.NombreDuitesParPatron, 4);
+    EXPECT_EQ(modele.NombreDuitesOriginal, 5);
+    EXPECT_EQ(modele.LignesPatronOriginal[0], "[LIFTPLAN]");
+    EXPECT_EQ(modele.LignesPatronOriginal[4], "4=5,10");
+    EXPECT_EQ(modele.LignesDuites[1], "");
+    EXPECT_EQ(vue.path, modele.CheminWif);
+
     modele.LangueFrancaise = Faux;
     engine.RechargerFichierWif();
+    ASSERT_EQ(erreur.shown.size(), 2u);
     EXPECT_EQ(erreur.shown[1].texte, "  Error 16 Harnesses only");
+    EXPECT_EQ(erreur.shown[1].titre, "Error");
+    EXPECT_EQ(modele.NombreDuites, 4);
+}
+
+TEST_F(WifReading, ReloadForSixteenHarnessesStillRefusesWhatCannotBeRead) {
+    struct Case {
+        const char* name;
+        std::string bytes; // empty: no file at all
+        int notices, errors;
+    };
+    const Case cases[] = {
+        {"missing", "", 1, 0},
+        {"no lift plan", "[WIF]\r\n[WEAVING]\r\n", 1, 0},
+        {"over 2500 picks", pattern(2501), 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        notice.shown = 0;
+        erreur.shown.clear();
+        modele.NombreLames = 16;
+        modele.CheminWif =
+            c.bytes.empty() ? folder.application() + "Data/gone.wif" : folder.write("a.wif", c.bytes);
+        engine.RechargerFichierWif();
+        EXPECT_EQ(connexe.EtatOperation, EtatEchec);
+        EXPECT_EQ(notice.shown, c.notices);
+        ASSERT_EQ(static_cast<int>(erreur.shown.size()), c.errors);
+        if (c.errors) {
+            EXPECT_EQ(erreur.shown[0].texte.rfind("Erreur numéro: 9;", 0), 0u) << erreur.shown[0].texte;
+        }
+        expectNoPattern();
+    }
+}
+
+TEST_F(WifReading, ReloadRefusesAHarnessCountOfNoLoom) {
+    modele.CheminWif = folder.write("a.wif", pattern(4));
+    modele.NombreLames = 8;
+    engine.RechargerFichierWif();
+    EXPECT_EQ(connexe.EtatOperation, EtatEchec);
+    ASSERT_EQ(erreur.shown.size(), 1u);
+    EXPECT_EQ(erreur.shown[0].texte, "  Error 16 Harnesses only");
     expectNoPattern();
 }
 

@@ -1,5 +1,7 @@
 #include "FakeLoom.h"
 
+#include "ReadableWait.h"
+
 #include <QCoreApplication>
 
 #include <cerrno>
@@ -113,6 +115,11 @@ bool FakeLoom::waitForReceived(std::size_t count, int milliseconds) {
         readAvailable();
     }
     return received_.size() >= count;
+}
+
+bool FakeLoom::waitUntilUnread(int count, int milliseconds) const {
+    // The loom's own end of the terminal stays open, so it sees the program's input queue.
+    return slave_ >= 0 && waitReadable(slave_, count, milliseconds);
 }
 
 void FakeLoom::onReadable() { readAvailable(); }

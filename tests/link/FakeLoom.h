@@ -37,6 +37,10 @@ public:
     // A request every period; 0 stops.
     void requestEvery(int milliseconds);
 
+    // Waits until the terminal holds at least `count` bytes the loom sent that the program
+    // has not read, also while the program's port is closed; false when the time is up.
+    bool waitUntilUnread(int count, int milliseconds = 2000) const;
+
     // Reads what has arrived, without waiting; returns the number of bytes read.
     std::size_t readAvailable();
     // Reads until at least `count` bytes arrived in all, or the time is up.

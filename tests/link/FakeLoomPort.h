@@ -25,6 +25,8 @@ public:
     bool opened = false;
     // The device went away: transfers fail with 8020 until the next open.
     bool lost = false;
+    // The adapter is out: besides, every open fails with 8002.
+    bool unplugged = false;
 
     // The next call of the operation ("open", "write", "input", "close", "number",
     // "settings", "clear") fails with this error.
@@ -57,8 +59,12 @@ public:
             return f;
         if (opened)
             return PortError{kPortErrorAlreadyOpen, "déjà ouvert"};
+        if (unplugged)
+            return PortError{kPortErrorNoSuchPort, "aucun appareil"};
         opened = true;
         lost = false;
+        // As a real device: what came while the port was closed is gone.
+        chunks.clear();
         return std::nullopt;
     }
     PortResult close() override {

@@ -29,6 +29,7 @@ struct WindowStandIn : LoomLinkHost, DiagnosticsHost {
     std::function<void()> duringStep;
     TickedBoxes ticked{};
     std::vector<std::pair<int, bool>> lamps;
+    int selfTestInterval = -1;
 
     explicit WindowStandIn(ModuleTissage& t) : tissage(t) {}
 
@@ -51,6 +52,7 @@ struct WindowStandIn : LoomLinkHost, DiagnosticsHost {
     void pollIntervalChanged(int milliseconds) override { intervals.push_back(milliseconds); }
     bool isSolenoidBoxTicked(int box) const override { return ticked[box]; }
     void DessinerVoyantBouton(int index, bool allume) override { lamps.emplace_back(index, allume); }
+    void setSelfTestInterval(int milliseconds) override { selfTestInterval = milliseconds; }
 };
 
 // A pick string of `count` harnesses, highest first, with the given harnesses raised.

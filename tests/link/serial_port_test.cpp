@@ -59,6 +59,20 @@ TEST_F(SerialLoomPortTest, InputReturnsWhatArrivedWithoutWaitingForMore) {
     EXPECT_EQ(received, "");
 }
 
+TEST_F(SerialLoomPortTest, WhatCameWhileClosedIsDroppedAtTheNextOpen) {
+    SerialLoomPort port(folder_);
+    ASSERT_FALSE(port.open().has_value());
+    ASSERT_FALSE(port.close().has_value());
+    loom_->sendRaw("C"); // a request after the stop
+    ASSERT_TRUE(loom_->waitUntilUnread(1));
+    ASSERT_FALSE(port.open().has_value());
+    loom_->sendRaw("x");
+    ASSERT_TRUE(waitReadable(port.handle(), 1));
+    std::string received;
+    ASSERT_FALSE(port.input(received).has_value());
+    EXPECT_EQ(received, "x");
+}
+
 TEST_F(SerialLoomPortTest, SettingsReachTheDeviceAlsoWhileOpen) {
     SerialLoomPort port(folder_);
     ASSERT_FALSE(port.setSettings("1200,N,8,1").has_value());
@@ -96,6 +110,30 @@ TEST_F(SerialLoomPortTest, ANameThatLeadsToNoDeviceGives8002) {
         EXPECT_FALSE(error->description.empty());
         EXPECT_FALSE(port.isOpen());
     }
+}
+
+TEST_F(SerialLoomPortTest, FailuresAreToldInTheLanguageOfTheMomentWithTheDeviceBelow) {
+    bool french = true;
+    SerialLoomPort port(folder_, [&] { return french; });
+    std::filesystem::create_symlink(folder_ / "unplugged", folder_ / "Data" / "COM3");
+    ASSERT_FALSE(port.setPortNumber(3).has_value());
+    const std::string name = (folder_ / "Data" / "COM3").string();
+    auto error = port.open();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->description, "Aucun appareil au port COM3\r" + name);
+    french = false;
+    error = port.open();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->description, "No device at port COM3\r" + name);
+
+    ASSERT_FALSE(port.setPortNumber(1).has_value());
+    ASSERT_FALSE(port.open().has_value());
+    loom_->hangUp();
+    std::string received;
+    error = port.input(received);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->description.rfind("Port COM1 no longer answers (unplugged?)\r/dev/", 0), 0u)
+        << error->description;
 }
 
 TEST_F(SerialLoomPortTest, OpenTwiceOrRenumberWhileOpenGives8005) {

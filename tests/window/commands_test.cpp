@@ -280,6 +280,61 @@ TEST(SelfTestCommands, SixteenHarnessesUseTheLoomsOwnTestAndRelease) {
     EXPECT_EQ(f.port.writes, (std::vector<std::string>{"RELEASE\r"}));
 }
 
+TEST(SelfTestCommands, AStepThatCannotReachTheLoomEndsTheSelfTestWithOneReport) {
+    struct Case {
+        const char* name;
+        std::int16_t lames;
+        std::function<void(CommandFixture&)> fail; // before the start, or between its ticks
+        bool duringTicks;
+        int reportNumber;
+    };
+    const Case cases[] = {
+        {"24, unplugged between two steps", 24,
+         [](CommandFixture& f) { f.port.lost = f.port.unplugged = true; }, true, 8020},
+        {"24, no loom at the start", 24, [](CommandFixture& f) { f.port.unplugged = true; }, false, 8002},
+        {"16, no loom at the start", 16, [](CommandFixture& f) { f.port.unplugged = true; }, false, 8002},
+        {"16, the test command cannot be written", 16,
+         [](CommandFixture& f) { f.port.failNext("write", kPortErrorDeviceLost); }, false, 8020},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommandFixture f;
+        f.tissage.NombreLames = c.lames;
+        f.click(18);
+        if (!c.duringTicks)
+            c.fail(f);
+        f.click(20);
+        if (c.duringTicks) {
+            ASSERT_TRUE(f.erreur.shown.empty());
+            c.fail(f);
+            f.diagnostics.Timer2_Timer();
+        }
+        ASSERT_EQ(f.erreur.shown.size(), 1u);
+        EXPECT_EQ(f.erreur.shown[0].texte.rfind("Erreur numéro: " + std::to_string(c.reportNumber), 0), 0u)
+            << f.erreur.shown[0].texte;
+        EXPECT_EQ(f.diagnostics.AutoTestSuspendu, Vrai);
+        EXPECT_EQ(f.diagnostics.CompteurAutoTest, 0);
+        EXPECT_EQ(f.window.selfTestInterval, 0) << "no tick comes back";
+        EXPECT_EQ(f.link.timer3Interval(), 0);
+        EXPECT_EQ(f.window.lamp(20), false);
+        EXPECT_EQ(f.window.lamp(21), true);
+        // A tick that was already due reports nothing more.
+        f.diagnostics.Timer2_Timer();
+        EXPECT_EQ(f.erreur.shown.size(), 1u);
+
+        // The panel's commands work at the next click: the loom is back.
+        f.port.unplugged = false;
+        f.click(21);
+        EXPECT_EQ(f.window.lamp(21), true);
+        if (c.lames == 16) {
+            EXPECT_EQ(f.port.writes.back(), "RELEASE\r");
+        }
+        EXPECT_EQ(f.erreur.shown.size(), 1u);
+        f.click(19);
+        EXPECT_FALSE(f.window.diagnosticsPanel);
+    }
+}
+
 TEST(SelfTestCommands, OtherHarnessCountsChangeOnlyFlagsTimersAndLamps) {
     CommandFixture f;
     f.tissage.NombreLames = 8;

@@ -249,32 +249,71 @@ TEST(ResumeCommand, RestoresTheSavedStateAndStartGoesOnFromTheSavedPick) {
     EXPECT_EQ(f.picksSent(), (std::vector<std::string>{P2, TA}));
 }
 
-TEST(ResumeCommand, ARefusedRecordLeavesEverySettingAsItWas) {
+TEST(ResumeCommand, ASixteenHarnessRecordIsToldAndWovenAllTheSame) {
     CommandFixture f;
     f.click(1);
     f.tissage.NombreLames = 16; // a project of a 16-harness loom
     f.tissage.ModeTissage = 2;
     f.click(2);
     ASSERT_TRUE(f.window.remark.has_value());
+    f.click(16);
     f.tissage.NombreLames = 24;
     f.tissage.ModeTissage = 1;
-    f.tissage.DuiteCourante = 2;
-    f.connexe.NumeroPortCom = 3;
     f.window.lamps.clear();
     f.click(3);
-    EXPECT_EQ(f.tissage.NombreLames, 24) << "never left on the 16-harness protocol";
-    EXPECT_EQ(f.tissage.ModeTissage, 1);
-    EXPECT_EQ(f.tissage.DuiteCourante, 2);
-    EXPECT_EQ(f.connexe.NumeroPortCom, 3);
-    EXPECT_EQ(f.etat.PatronPret, Faux);
-    EXPECT_EQ(f.tissage.NombreDuites, 0);
-    EXPECT_EQ(f.tissage.NombreDuitesParPatron, 0);
-    EXPECT_EQ(f.window.lamp(3), false);
-    EXPECT_FALSE(f.window.lamp(9).has_value());
     ASSERT_FALSE(f.erreur.shown.empty());
     EXPECT_EQ(f.erreur.shown.back().texte, "  Erreur 16 lames seulement");
+    EXPECT_EQ(f.tissage.NombreLames, 16);
+    EXPECT_EQ(f.tissage.ModeTissage, 2);
+    EXPECT_EQ(f.tissage.NombreDuites, 40) << "twenty tabby pairs";
+    EXPECT_EQ(f.tissage.NombreDuitesParPatron, 4);
+    EXPECT_EQ(f.tissage.ChainesDuites[1], "0101010101010101");
+    EXPECT_EQ(f.etat.PatronPret, Vrai);
+    EXPECT_EQ(f.window.lamp(9), true);
+    EXPECT_EQ(f.window.lamp(10), false);
+    EXPECT_TRUE(f.window.isVisible(9));
+    EXPECT_TRUE(f.window.isVisible(10));
+
+    f.port.writes.clear();
     f.click(10);
-    EXPECT_FALSE(f.port.opened);
+    EXPECT_EQ(f.port.settings(), "9600,N,8,1");
+    EXPECT_EQ(f.port.writes, (std::vector<std::string>{"RELEASE\nSET PATTERN 0x5555\nPUSH PATTERN\n"}))
+        << "tabby A, after the saved tabby B";
+}
+
+TEST(ResumeCommand, ARefusedRecordLeavesEverySettingAsItWasAndShowsNoPattern) {
+    // A pattern gone since the save, for either loom.
+    for (const std::int16_t lames : {24, 16}) {
+        SCOPED_TRACE(lames);
+        CommandFixture f;
+        f.click(1);
+        f.tissage.NombreLames = lames;
+        f.tissage.ModeTissage = 2;
+        f.click(2);
+        ASSERT_TRUE(f.window.remark.has_value());
+        fs::remove(f.pattern);
+        f.tissage.NombreLames = 24;
+        f.tissage.ModeTissage = 1;
+        f.tissage.DuiteCourante = 2;
+        f.connexe.NumeroPortCom = 3;
+        f.window.lamps.clear();
+        f.click(3);
+        EXPECT_EQ(f.notice.shown, 1);
+        EXPECT_EQ(f.tissage.NombreLames, 24) << "never left on the 16-harness protocol";
+        EXPECT_EQ(f.tissage.ModeTissage, 1);
+        EXPECT_EQ(f.tissage.DuiteCourante, 2);
+        EXPECT_EQ(f.connexe.NumeroPortCom, 3);
+        EXPECT_EQ(f.etat.PatronPret, Faux);
+        EXPECT_EQ(f.tissage.NombreDuites, 0);
+        EXPECT_EQ(f.tissage.NombreDuitesParPatron, 0);
+        EXPECT_EQ(f.tissage.CheminWif, "");
+        EXPECT_EQ(f.window.pathLabel, "") << "no path of a pattern that is not loaded";
+        EXPECT_EQ(f.window.pickCountLabel, "");
+        EXPECT_EQ(f.window.lamp(3), false);
+        EXPECT_FALSE(f.window.lamp(9).has_value());
+        f.click(10);
+        EXPECT_FALSE(f.port.opened);
+    }
 }
 
 TEST(ResumeCommand, AMissingRecordIsReportedAndChangesNothing) {
