@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include "platform/Exposure.h"
 #include "platform/InputCodes.h"
 #include "platform/PlatformError.h"
 #include "platform/Timer.h"
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <QtDebug>
 
 #include <algorithm>
@@ -73,6 +75,20 @@ void Form::ShowModal() {
 }
 
 void Form::Hide() { hide(); }
+
+void Form::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    exposureAwaited_ = false;
+}
+
+void Form::awaitExposure() {
+    // Once per showing: a window the desktop keeps covered is never exposed, and a task that
+    // repaints it at every step must not wait each time.
+    if (!isVisible() || testAttribute(Qt::WA_Mapped) || exposureAwaited_)
+        return;
+    exposureAwaited_ = true;
+    waitUntilExposed(*this);
+}
 
 void Form::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
@@ -196,7 +212,7 @@ void Form::surfaceDrawn(const QRect& pixels) { update(pixels); }
 
 void Form::surfaceGeometryChanged() { placeFromSurface(); }
 
-void Form::surfaceRefreshRequested() { repaint(); }
+void Form::surfaceRefreshRequested() { repaintNow(*this); }
 
 void Form::placeFromSurface() {
     // A window has at least one pixel: the desktop refuses empty ones.

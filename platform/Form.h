@@ -24,6 +24,7 @@ class Form : public QWidget,
              public SurfaceObserver,
              public ScreenSource,
              public KeyPreviewer,
+             public ExposureAwaiter,
              public HandlerFailureSink {
     Q_OBJECT
 public:
@@ -72,6 +73,7 @@ public:
 
     const ScreenMetrics& screenMetrics() const override { return surface().screen(); }
     void previewKey(int& keyCode, int shift) override;
+    void awaitExposure() override;
     void handlerFailed(const QString& description, int number) override;
 
     // Runs Form_Load once; called by the slot that created the window.
@@ -101,6 +103,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
 private:
@@ -114,6 +117,7 @@ private:
     bool showInTaskbar_ = false;
     bool keyPreview_ = false;
     bool pressedLeft_ = false;
+    bool exposureAwaited_ = false;
     int pointer_ = PointerDefault;
     QPixmap icon_;
     QPoint hotSpot_;
