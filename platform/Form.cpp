@@ -5,6 +5,7 @@
 #include "platform/PlatformError.h"
 #include "platform/Timer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShowEvent>
+#include <QWindow>
 #include <QtDebug>
 
 #include <algorithm>
@@ -48,10 +50,29 @@ void Form::Show() {
     if (unloaded_)
         throw PlatformError(364, "Object was unloaded");
     placeFromSurface();
+    tieToOwner();
     show();
     // The headless platform of the tests cannot raise windows and says so on every show.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         raise();
+        raiseOwnedWindows();
+    }
+}
+
+void Form::tieToOwner() {
+    if (!owner_)
+        return;
+    // A window manager keeps a window above the one it is transient for; the tie is read when
+    // the window is mapped, so both need their native windows now.
+    owner_->winId();
+    winId();
+    windowHandle()->setTransientParent(owner_->windowHandle());
+}
+
+void Form::raiseOwnedWindows() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* owned = qobject_cast<Form*>(window); owned && owned->owner_ == this && owned->isVisible())
+            owned->raise();
 }
 
 void Form::ShowModal() {

@@ -51,6 +51,13 @@ public:
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
 
+    // The window this one stays above while both are shown (the main window, for the program's
+    // messages): the desktop is told that this window belongs to it, and each time the owner is
+    // shown or raised this one is raised again above it, since a plain X server knows no such
+    // tie and stacks the window shown last on top.
+    void setOwner(Form* owner) { owner_ = owner; }
+    Form* Owner() const { return owner_; }
+
     void setShowInTaskbar(bool show);
     bool ShowInTaskbar() const { return showInTaskbar_; }
 
@@ -112,6 +119,8 @@ private:
     void surfaceRefreshRequested() override;
     void applyWindowFlags();
     void placeFromSurface();
+    void tieToOwner();
+    void raiseOwnedWindows();
     bool loaded_ = false;
     bool unloaded_ = false;
     bool showInTaskbar_ = false;
@@ -122,6 +131,7 @@ private:
     QPixmap icon_;
     QPoint hotSpot_;
     QPointer<QEventLoop> modalLoop_;
+    QPointer<Form> owner_;
     std::function<void(const QString&, int)> failureReporter_;
 };
 

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 #include <vector>
@@ -211,6 +212,24 @@ TEST(FormLifecycle, RefreshOfAJustShownWindowWaitsForItsExposureAndRunsNoHandler
     EXPECT_EQ(ticks, 0);
     runEventsFor(20);
     EXPECT_GT(ticks, 0) << "the ticks come once the handler is over";
+}
+
+// A window manager keeps a window above the one it is transient for: an owned window is tied
+// to its owner whenever it is shown, also after its owner was shown again.
+TEST(FormLifecycle, AnOwnedWindowIsShownTransientForItsOwner) {
+    Journal journal;
+    FormSlot<SampleForm> principale([&] { return std::make_unique<SampleForm>(journal); });
+    FormSlot<SampleForm> message([&] { return std::make_unique<SampleForm>(journal); });
+    message().setOwner(&principale());
+    message().Show();
+    ASSERT_NE(message().windowHandle(), nullptr);
+    EXPECT_EQ(message().windowHandle()->transientParent(), principale().windowHandle());
+    principale().Show();
+    EXPECT_EQ(message().windowHandle()->transientParent(), principale().windowHandle());
+    principale().Hide();
+    EXPECT_TRUE(message().isVisible()) << "an owner going leaves its windows as they are";
+    message().Unload();
+    principale().Show();
 }
 
 TEST(FormControls, LabelAndImageKeepTheirClicks) {
