@@ -144,8 +144,9 @@ QImage drawFrenchBanner() { return drawBanner(QStringLiteral("Message d'erreur !
 QImage drawEnglishBanner() { return drawBanner(QStringLiteral("Error Message !")); }
 
 QImage drawOkPicture() {
+    // On the notice's face, which its shadow falls on too.
     QImage picture(42, 44, QImage::Format_RGB32);
-    picture.fill(qRgb(192, 192, 192));
+    picture.fill(NoticeFace);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QRectF square(1, 1, 35, 37);

@@ -1,5 +1,6 @@
 // The start-up of the main window, the refresh and the info button, on the whole program.
 
+#include "assets/PictureNames.h"
 #include "tests/app/ProgramFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +26,9 @@ protected:
         for (int i = 0; i < 22; ++i)
             v.push_back(!button(i).isHidden());
         auto& c = window().controls;
-        for (QWidget* w : std::initializer_list<QWidget*>{c.Drapeau[1], c.Drapeau[2], c.ShDrapeau, c.PicPourTissage,
-                                                          c.PicLblIndiqueLigneRendu, c.PicPourControle,
-                                                          c.LblCheminWif, c.LblDate, c.LblNombreLigne, c.ImageMetier})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 c.Drapeau[1], c.Drapeau[2], c.ShDrapeau, c.PicPourTissage, c.PicLblIndiqueLigneRendu,
+                 c.PicPourControle, c.LblCheminWif, c.LblDate, c.LblNombreLigne, c.ImageMetier})
             v.push_back(!w->isHidden());
         return v;
     }
@@ -52,18 +53,19 @@ TEST_F(ProgramStartUp, TheFirstStartUpPlacesEveryButtonAndShowsOnlyTheMainComman
     struct Place {
         int button, top, left;
     };
-    const Place places[] = {{0, 300, 9595},  {1, 8625, 1740},  {3, 8625, 3370}, {2, 8625, 2455}, {6, 6450, 9245},
-                            {7, 7200, 9245}, {10, 7950, 350},  {9, 7950, 2055}, {17, 7950, 3760}, {5, 7950, 5465},
-                            {4, 7950, 7170}, {8, 7950, 8875},  {13, 300, 3300}, {14, 8625, 5000}, {15, 300, 1925},
-                            {16, 8625, 7065}, {18, 8625, 8695}};
+    const Place places[] = {{0, 300, 9595},   {1, 8625, 1740},  {3, 8625, 3370}, {2, 8625, 2455},
+                            {6, 6450, 9245},  {7, 7200, 9245},  {10, 7950, 350}, {9, 7950, 2055},
+                            {17, 7950, 3760}, {5, 7950, 5465},  {4, 7950, 7170}, {8, 7950, 8875},
+                            {13, 300, 3300},  {14, 8625, 5000}, {15, 300, 1925}, {16, 8625, 7065},
+                            {18, 8625, 8695}};
     for (const Place& p : places) {
         EXPECT_EQ(button(p.button).Top(), p.top) << p.button;
         EXPECT_EQ(button(p.button).Left(), p.left) << p.button;
     }
     EXPECT_EQ(visibleButtons(), (std::set<int>{0, 1, 3, 11, 12, 14, 16, 18}));
     auto& c = window().controls;
-    for (QWidget* hidden : std::initializer_list<QWidget*>{c.PicVarnel, c.FenetreConfiguration, c.PicPourControle,
-                                                           c.FondEntreDuite, c.PicTVCentre})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             c.PicVarnel, c.FenetreConfiguration, c.PicPourControle, c.FondEntreDuite, c.PicTVCentre})
         EXPECT_TRUE(hidden->isHidden());
     EXPECT_FALSE(c.Drapeau[1]->isHidden());
     EXPECT_EQ(c.Picture2->Left(), 0);
@@ -135,6 +137,26 @@ TEST_F(ProgramStartUp, TheInfoButtonGivesBackEveryVisibilityWhileWeaving) {
     EXPECT_EQ(visibilities(), before);
     EXPECT_TRUE(button(1).isHidden()) << "no open in the middle of weaving";
     click(9);
+}
+
+// The spool, the loom and the information button sit on the backdrop's twill and title band:
+// along their edges the window shows the backdrop as it is there, no box of another grey.
+TEST_F(ProgramStartUp, ThePicturesOnTheBackdropShowNoBoxOfTheirOwn) {
+    writeSettings(1);
+    start();
+    auto& c = window().controls;
+    const QImage shown = c.Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage backdrop = program_->pictures.named(QString::fromLatin1(pictures::MainBackdrop))
+                                .convertToFormat(QImage::Format_RGB32);
+    for (QWidget* standing : std::initializer_list<QWidget*>{c.Picture3, c.ImageMetier, c.BoutonAide}) {
+        const QRect r = standing->geometry();
+        int differing = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (x == r.left() || x == r.right() || y == r.top() || y == r.bottom())
+                    differing += shown.pixel(x, y) != backdrop.pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << "the picture at " << r.x() << "," << r.y();
+    }
 }
 
 TEST_F(ProgramStartUp, AReversedDirectionDoesNotMirrorTheDisplayOfTheModeCommands) {

@@ -84,6 +84,33 @@ TEST(MainBackdrop, HoldsEveryControlOfTheMainWindow) {
     }
 }
 
+// The spool, the loom, the information button and the screen-centre picture stand on the
+// backdrop with no box of their own: around what each draws, its pixels are the backdrop's at its place,
+// twill and title band alike.
+TEST(MainBackdrop, CarriesThePicturesStandingOnItWithoutASeam) {
+    const QImage backdrop = drawMainBackdrop();
+    const struct {
+        const char* name;
+        QImage picture;
+        QPoint place;
+    } standing[] = {
+        {"spool", drawPicture3(), Picture3Place},
+        {"loom picture", drawLoomPicture(), LoomPicturePlace},
+        {"information button", drawInfoButton(), InfoButtonPlace},
+        {"screen-centre picture", drawScreenCentre(), ScreenCentrePlace},
+    };
+    for (const auto& s : standing) {
+        SCOPED_TRACE(s.name);
+        const QRect edge = s.picture.rect();
+        int differing = 0;
+        for (int y = 0; y < edge.height(); ++y)
+            for (int x = 0; x < edge.width(); ++x)
+                if (x == 0 || y == 0 || x == edge.width() - 1 || y == edge.height() - 1)
+                    differing += s.picture.pixel(x, y) != backdrop.pixel(s.place + QPoint(x, y)) ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST(MainBackdrop, IsKeyedOnlyInItsRoundedCornersAndLastColumn) {
     const QImage backdrop = drawMainBackdrop();
     EXPECT_TRUE(isKey(backdrop, 0, 0));
