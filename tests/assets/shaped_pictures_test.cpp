@@ -111,6 +111,21 @@ TEST(MainBackdrop, CarriesThePicturesStandingOnItWithoutASeam) {
     }
 }
 
+// The about box shows its picture's first 518 columns: the white banner ends 8 pixels before,
+// as the photograph starts 8 pixels in, and the brand's letters end inside the banner with
+// white to spare.
+TEST(AboutPicture, TheBrandAndItsBannerFitTheAboutBoxPanel) {
+    const QImage about = drawAboutPicture().convertToFormat(QImage::Format_RGB32);
+    const int bannerEnd = AboutPanelWidth - 8; // the first column after the banner
+    for (int y = 14; y < 92; ++y) {
+        EXPECT_EQ(about.pixel(bannerEnd - 1, y), qRgb(255, 255, 255)) << y;
+        for (int x = bannerEnd; x < about.width(); ++x)
+            ASSERT_EQ(about.pixel(x, y), qRgb(0, 0, 0)) << x << "," << y;
+        for (int x = bannerEnd - 4; x < bannerEnd; ++x)
+            ASSERT_EQ(about.pixel(x, y), qRgb(255, 255, 255)) << "the brand reaches " << x << "," << y;
+    }
+}
+
 TEST(MainBackdrop, IsKeyedOnlyInItsRoundedCornersAndLastColumn) {
     const QImage backdrop = drawMainBackdrop();
     EXPECT_TRUE(isKey(backdrop, 0, 0));
