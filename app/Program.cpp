@@ -38,7 +38,6 @@ Program::Program(ProgramOptions options) : options_(std::move(options)) {
     fenetre_ = std::make_unique<FenetreTissagePrincipale>(
         MainWindowServices{screen, pictures, tissage, connexe, fond, boutonEnfonce, *fenetres_, *port_,
                            [this] { return applicationFolder(); }, options_.dialogue});
-    fenetres_->setMainWindow(*fenetre_);
 }
 
 Program::~Program() {
