@@ -144,8 +144,9 @@ QImage drawFrenchBanner() { return drawBanner(QStringLiteral("Message d'erreur !
 QImage drawEnglishBanner() { return drawBanner(QStringLiteral("Error Message !")); }
 
 QImage drawOkPicture() {
+    // On the notice's face, which its shadow falls on too.
     QImage picture(42, 44, QImage::Format_RGB32);
-    picture.fill(qRgb(192, 192, 192));
+    picture.fill(NoticeFace);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QRectF square(1, 1, 35, 37);
@@ -196,8 +197,10 @@ QImage drawAboutPicture() {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(photo);
 
-    // Beside it, the white banner with the brand and the oval logo of a weaver at a loom.
-    const QRectF banner(170, 14, 355, 78);
+    // Beside it, the white banner with the brand and the oval logo of a weaver at a loom, as far
+    // from the panel's right edge as the photograph is from its left: the panel shows the
+    // picture's first 518 columns only.
+    const QRectF banner(170, 14, AboutPanelWidth - 8 - 170, 78);
     painter.fillRect(banner, Qt::white);
     const QRectF oval(180, 20, 80, 66);
     painter.setBrush(vertical(oval.top(), oval.bottom(), QColor(40, 70, 140), QColor(14, 28, 70)));
@@ -217,8 +220,14 @@ QImage drawAboutPicture() {
     painter.setPen(QPen(QColor(200, 40, 50), 3, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(205, 55), QPointF(219, 60));
     painter.restore();
-    fillText(painter, textPath(LoomBrand, Typeface::SerifBoldItalic, 38, QPointF(272, 66)),
-             QColor(20, 40, 110));
+    // The brand fills the banner after the logo, its letters no higher than 38 pixels.
+    const QPointF brandStart(272, 66);
+    const qreal room = banner.right() - 6 - brandStart.x();
+    QPainterPath brand = textPath(LoomBrand, Typeface::SerifBoldItalic, 38, brandStart);
+    if (brand.boundingRect().right() - brandStart.x() > room)
+        brand = textPath(LoomBrand, Typeface::SerifBoldItalic,
+                         std::floor(38 * room / (brand.boundingRect().right() - brandStart.x())), brandStart);
+    fillText(painter, brand, QColor(20, 40, 110));
 
     // Below them the loom maker's name in gold.
     const QPainterPath name = textPath(LoomMaker, Typeface::SerifBoldItalic, 30, QPointF(180, 130));

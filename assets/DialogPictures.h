@@ -19,8 +19,12 @@ QImage drawBubblePicture(); // 152 x 102: sand ellipse with a dark outline, key 
 
 QImage drawFrenchBanner();  // 482 x 57: "Message d'erreur !"
 QImage drawEnglishBanner(); // 482 x 57: "Error Message !"
-QImage drawOkPicture();     // 42 x 44
+// The notice window's face where the OK picture stands: the fill of its painted border.
+inline constexpr QRgb NoticeFace = 0xffdce2deu; // RGB(220, 226, 222)
+QImage drawOkPicture();                         // 42 x 44, on the notice's face
 
-QImage drawAboutPicture(); // 535 x 305
+// The about box's panel shows the picture from its top-left corner, 518 pixels wide.
+inline constexpr int AboutPanelWidth = 518;
+QImage drawAboutPicture(); // 535 x 305, what matters within its first 518 columns
 
 } // namespace tissage::assets

@@ -89,10 +89,10 @@ QImage drawMainWindowPreview(bool french) {
     QImage preview = drawMainBackdrop();
     QPainter painter(&preview);
     painter.drawImage(47, 6, drawMoveBarAtRest());
-    painter.drawImage(591, 3, drawInfoButton());
+    painter.drawImage(InfoButtonPlace, drawInfoButton());
     painter.drawImage(QRectF(px(10690), px(8590), 51, 32), drawMakerLogo());
-    painter.drawImage(16, 50, drawPicture3());
-    painter.drawImage(23, 247, drawLoomPicture());
+    painter.drawImage(Picture3Place, drawPicture3());
+    painter.drawImage(LoomPicturePlace, drawLoomPicture());
     painter.drawImage(21, 579, drawFrenchFlag());
     painter.drawImage(65, 579, drawEnglishFlag());
     painter.setPen(Qt::black);

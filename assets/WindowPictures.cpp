@@ -90,18 +90,23 @@ QPainterPath backdropShape() {
     return shape;
 }
 
-QImage drawMainBackdrop() {
+namespace {
+
+// The backdrop's face as it lies under `content`, whose top-left pixel is the backdrop's pixel
+// `origin`: the whole picture from (0, 0), or the piece under one of the pictures that stand on
+// it, drawn the same pixel for pixel.
+void paintBackdropFace(QImage& content, QPoint origin) {
     const QRectF outline(0, 0, BackdropWidth - 1, BackdropHeight);
-    QImage content = canvas(BackdropWidth, BackdropHeight);
     // A faint twill on the face, like cloth under the controls.
-    for (int y = 0; y < BackdropHeight; ++y) {
+    for (int y = 0; y < content.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(content.scanLine(y));
-        for (int x = 0; x < BackdropWidth; ++x) {
-            const int g = ((x + y) / 2) % 4 < 2 ? 194 : 190;
+        for (int x = 0; x < content.width(); ++x) {
+            const int g = ((origin.x() + x + origin.y() + y) / 2) % 4 < 2 ? 194 : 190;
             line[x] = qRgb(g, g, g);
         }
     }
     QPainter painter(&content);
+    painter.translate(-origin);
     painter.setRenderHint(QPainter::Antialiasing, true);
 
     // The title band, a brushed-metal strip that carries the move bar and the top buttons.
@@ -133,8 +138,21 @@ QImage drawMainBackdrop() {
     painter.drawPath(rim);
     bevel(painter, outline.adjusted(1.5, 1.5, -1.5, -1.5), BackdropRadius - 1.5, true);
     bevel(painter, outline.adjusted(2.5, 2.5, -2.5, -2.5), BackdropRadius - 2.5, true);
-    painter.end();
+}
 
+// A picture that stands on the backdrop at `place`, started on the piece of the backdrop
+// under it: it shows no box of its own around what it draws.
+QImage onBackdrop(QPoint place, int width, int height) {
+    QImage picture = canvas(width, height);
+    paintBackdropFace(picture, place);
+    return picture;
+}
+
+} // namespace
+
+QImage drawMainBackdrop() {
+    QImage content = canvas(BackdropWidth, BackdropHeight);
+    paintBackdropFace(content, QPoint(0, 0));
     return cutToShape(content, shapeMask(content.size(), backdropShape()), pictures::ShapeKey, true);
 }
 
@@ -176,7 +194,7 @@ QImage drawMainIcon() {
 
 QImage drawPicture3() {
     // A cone of yarn on its stand, the thread running off to the top.
-    QImage picture = canvas(71, 95);
+    QImage picture = onBackdrop(Picture3Place, 71, 95);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(QColor(60, 60, 66), 1));
@@ -207,7 +225,7 @@ QImage drawPicture3() {
 
 QImage drawScreenCentre() {
     // A screen with a target at its centre: put the window back in the middle.
-    QImage picture = canvas(45, 36);
+    QImage picture = onBackdrop(ScreenCentrePlace, 45, 36);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, true);
     QPainterPath monitor;
@@ -231,7 +249,7 @@ QImage drawMoveBarLit() { return drawMoveBar(183, 28, true); }
 QImage drawMoveBarDesign() { return drawMoveBar(182, 26, false); }
 
 QImage drawInfoButton() {
-    QImage picture = canvas(45, 32);
+    QImage picture = onBackdrop(InfoButtonPlace, 45, 32);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, true);
     QPainterPath button;
@@ -274,7 +292,7 @@ QImage drawMakerLogo() {
 }
 
 QImage drawLoomPicture() {
-    QImage picture = canvas(84, 75);
+    QImage picture = onBackdrop(LoomPicturePlace, 84, 75);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.fillRect(QRectF(2, 70, 80, 4), QColor(150, 150, 156));

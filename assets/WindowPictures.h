@@ -3,12 +3,20 @@
 
 #include <QImage>
 #include <QPainterPath>
+#include <QPoint>
 
 namespace tissage::assets {
 
 inline constexpr int BackdropWidth = 807;
 inline constexpr int BackdropHeight = 638;
 inline constexpr QRgb BackdropFace = 0xffc0c0c0u; // the window's background grey
+
+// Where the pictures that stand on the backdrop lie in it, in pixels (their design places in
+// twips divided by 15). Each is drawn on the piece of the backdrop under it.
+inline constexpr QPoint Picture3Place{16, 50};       // the spool, 240, 750 twips
+inline constexpr QPoint InfoButtonPlace{591, 3};     // 8865, 45 twips
+inline constexpr QPoint LoomPicturePlace{23, 247};   // 345, 3705 twips
+inline constexpr QPoint ScreenCentrePlace{727, 120}; // 10905, 1800 twips, shown after a drag
 
 // The backdrop's outline: a rounded rectangle one column short of the picture, since the
 // outline tracer leaves the last column out whatever it holds.

@@ -33,7 +33,12 @@ void Attente::Form_Load() {
     shapeWindowToPicture(*this, PicTransparente, services_.progression);
 }
 
-void AttenteProgression::show() { fenetre_().Show(); }
+void AttenteProgression::show() {
+    Attente& attente = fenetre_();
+    attente.Show();
+    // On the screen, drawn whole, before the task goes on: the task lets no event run.
+    attente.surface().Refresh();
+}
 
 void AttenteProgression::hide() { fenetre_().Hide(); }
 

@@ -46,6 +46,10 @@ public:
 
     DialogServices& services() { return services_; }
 
+    // The main window: the messages, the notice, the remark sheet, the about box and the wait
+    // window stay above it (the help bubbles have no owner). Windows loaded from now on.
+    void setMainWindow(Form& fenetre) { fenetrePrincipale_ = &fenetre; }
+
     EtatMessageCourt etatMessageCourt;
     DonneesRemarque remarque;
 
@@ -64,7 +68,13 @@ public:
     tissage::GifPourFenetre GifPourFenetre;
 
 private:
+    template <class Window> std::unique_ptr<Window> ownedByMainWindow(std::unique_ptr<Window> window) const {
+        window->setOwner(fenetrePrincipale_);
+        return window;
+    }
+
     DialogServices services_;
+    Form* fenetrePrincipale_ = nullptr;
 };
 
 } // namespace tissage

@@ -2,13 +2,17 @@
 
 #include "platform/FontSubstitutes.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QStyle>
 
 namespace tissage {
 
 ComboBox::ComboBox(QWidget* parent, bool editable) : Control<QComboBox>(parent) {
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
+    // Connected first: the field has its new text from its start before the handler runs.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int) { showTextFromItsStart(); });
     connect(this, &QComboBox::activated, this, [this](int) { runHandler(this, Click); });
     connect(this, &QComboBox::editTextChanged, this, [this](const QString&) { runHandler(this, Change); });
 }
@@ -46,6 +50,7 @@ void ComboBox::setListIndex(int index) {
 void ComboBox::setText(const QString& text) {
     if (isEditable()) {
         setEditText(text);
+        showTextFromItsStart();
         return;
     }
     // A list without typing shows only its own items.
@@ -53,6 +58,21 @@ void ComboBox::setText(const QString& text) {
     if (index < 0)
         throw PlatformError(PlatformErrorNumber::InvalidPropertyValue, "Invalid property value");
     setCurrentIndex(index);
+}
+
+void ComboBox::showPopup() {
+    // "Pattern and Tabby" is wider than the configuration panel's lists: the items are read
+    // whole in the drop-down, which may stand out past the field's right edge.
+    QAbstractItemView* items = view();
+    const int scrollBar = count() > maxVisibleItems() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    items->setMinimumWidth(items->sizeHintForColumn(0) + 2 * items->frameWidth() + scrollBar);
+    QComboBox::showPopup();
+}
+
+void ComboBox::showTextFromItsStart() {
+    // Setting a text leaves the cursor after it, and the field scrolls to show its end.
+    if (QLineEdit* field = lineEdit())
+        field->home(false);
 }
 
 void ComboBox::setFont(const QString& name, double points, bool bold, bool italic) {

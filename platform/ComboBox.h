@@ -1,7 +1,8 @@
 #pragma once
 // A list whose text can also be typed (or, with editable off, a drop-down list only).
 // Click runs when an item is chosen, by the weaver or by setting ListIndex; Change when the
-// typed text changes.
+// typed text changes. The drop-down is as wide as its longest item, however narrow the field,
+// and a text longer than the field shows from its start once chosen or set.
 
 #include "platform/Colour.h"
 #include "platform/Control.h"
@@ -30,8 +31,13 @@ public:
 
     std::function<void()> Change;
 
+    void showPopup() override;
+
 protected:
     bool clicksOnRelease() const override { return false; }
+
+private:
+    void showTextFromItsStart();
 };
 
 } // namespace tissage

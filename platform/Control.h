@@ -75,8 +75,8 @@ public:
         applyPointer(*this, pointer_, icon_, hotSpot_);
     }
 
-    // Repainted at once, also inside a long handler.
-    void Refresh() { this->repaint(); }
+    // Repainted at once, on the screen also inside a long handler.
+    void Refresh() { repaintNow(*this); }
 
     std::function<void()> Click;
     MouseHandler MouseDown;

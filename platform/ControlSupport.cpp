@@ -41,6 +41,12 @@ const ScreenMetrics& screenFor(const QWidget* widget) {
 
 KeyPreviewer* keyPreviewerFor(const QWidget* widget) { return nearest<KeyPreviewer>(widget); }
 
+void repaintNow(QWidget& widget) {
+    if (auto* window = nearest<ExposureAwaiter>(&widget))
+        window->awaitExposure();
+    widget.repaint();
+}
+
 void runHandler(QWidget* where, const std::function<void()>& handler) {
     if (!handler)
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // What a control asks of the windows and boxes it lives in: the screen that turns its twips
-// into pixels, the window that previews its keys, and the place where a failing handler is
-// reported. Found by walking up the widget tree, so a control needs nothing but its parent.
+// into pixels, the window that previews its keys, the window that must be on the screen before
+// the control is repainted at once, and the place where a failing handler is reported. Found by
+// walking up the widget tree, so a control needs nothing but its parent.
 
 #include "platform/ScreenMetrics.h"
 
@@ -28,6 +29,14 @@ public:
     virtual void previewKey(int& keyCode, int shift) = 0;
 };
 
+class ExposureAwaiter {
+public:
+    virtual ~ExposureAwaiter() = default;
+    // Returns once the window system has exposed the window, when it is shown and not yet
+    // exposed (waiting at most once per showing).
+    virtual void awaitExposure() = 0;
+};
+
 class HandlerFailureSink {
 public:
     virtual ~HandlerFailureSink() = default;
@@ -37,6 +46,10 @@ public:
 // The screen of the nearest container that knows it; the standard screen otherwise.
 const ScreenMetrics& screenFor(const QWidget* widget);
 KeyPreviewer* keyPreviewerFor(const QWidget* widget);
+
+// Repaints the widget at once, on the screen also inside a long handler: when its window was
+// only just shown, the window first waits to be exposed, since Qt paints nothing before.
+void repaintNow(QWidget& widget);
 
 // Runs an event handler so that no exception leaves it into the event loop: a failure goes
 // to the nearest window's sink (or the log when there is none).

@@ -1,9 +1,11 @@
 #include "platform/Form.h"
 
+#include "platform/Exposure.h"
 #include "platform/InputCodes.h"
 #include "platform/PlatformError.h"
 #include "platform/Timer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -11,6 +13,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
+#include <QWindow>
 #include <QtDebug>
 
 #include <algorithm>
@@ -46,10 +50,29 @@ void Form::Show() {
     if (unloaded_)
         throw PlatformError(364, "Object was unloaded");
     placeFromSurface();
+    tieToOwner();
     show();
     // The headless platform of the tests cannot raise windows and says so on every show.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         raise();
+        raiseOwnedWindows();
+    }
+}
+
+void Form::tieToOwner() {
+    if (!owner_)
+        return;
+    // A window manager keeps a window above the one it is transient for; the tie is read when
+    // the window is mapped, so both need their native windows now.
+    owner_->winId();
+    winId();
+    windowHandle()->setTransientParent(owner_->windowHandle());
+}
+
+void Form::raiseOwnedWindows() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* owned = qobject_cast<Form*>(window); owned && owned->owner_ == this && owned->isVisible())
+            owned->raise();
 }
 
 void Form::ShowModal() {
@@ -73,6 +96,20 @@ void Form::ShowModal() {
 }
 
 void Form::Hide() { hide(); }
+
+void Form::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    exposureAwaited_ = false;
+}
+
+void Form::awaitExposure() {
+    // Once per showing: a window the desktop keeps covered is never exposed, and a task that
+    // repaints it at every step must not wait each time.
+    if (!isVisible() || testAttribute(Qt::WA_Mapped) || exposureAwaited_)
+        return;
+    exposureAwaited_ = true;
+    waitUntilExposed(*this);
+}
 
 void Form::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
@@ -196,7 +233,7 @@ void Form::surfaceDrawn(const QRect& pixels) { update(pixels); }
 
 void Form::surfaceGeometryChanged() { placeFromSurface(); }
 
-void Form::surfaceRefreshRequested() { repaint(); }
+void Form::surfaceRefreshRequested() { repaintNow(*this); }
 
 void Form::placeFromSurface() {
     // A window has at least one pixel: the desktop refuses empty ones.

@@ -24,6 +24,7 @@ class Form : public QWidget,
              public SurfaceObserver,
              public ScreenSource,
              public KeyPreviewer,
+             public ExposureAwaiter,
              public HandlerFailureSink {
     Q_OBJECT
 public:
@@ -50,6 +51,13 @@ public:
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
 
+    // The window this one stays above while both are shown (the main window, for the program's
+    // messages): the desktop is told that this window belongs to it, and each time the owner is
+    // shown or raised this one is raised again above it, since a plain X server knows no such
+    // tie and stacks the window shown last on top.
+    void setOwner(Form* owner) { owner_ = owner; }
+    Form* Owner() const { return owner_; }
+
     void setShowInTaskbar(bool show);
     bool ShowInTaskbar() const { return showInTaskbar_; }
 
@@ -72,6 +80,7 @@ public:
 
     const ScreenMetrics& screenMetrics() const override { return surface().screen(); }
     void previewKey(int& keyCode, int shift) override;
+    void awaitExposure() override;
     void handlerFailed(const QString& description, int number) override;
 
     // Runs Form_Load once; called by the slot that created the window.
@@ -101,6 +110,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
 private:
@@ -109,15 +119,19 @@ private:
     void surfaceRefreshRequested() override;
     void applyWindowFlags();
     void placeFromSurface();
+    void tieToOwner();
+    void raiseOwnedWindows();
     bool loaded_ = false;
     bool unloaded_ = false;
     bool showInTaskbar_ = false;
     bool keyPreview_ = false;
     bool pressedLeft_ = false;
+    bool exposureAwaited_ = false;
     int pointer_ = PointerDefault;
     QPixmap icon_;
     QPoint hotSpot_;
     QPointer<QEventLoop> modalLoop_;
+    QPointer<Form> owner_;
     std::function<void(const QString&, int)> failureReporter_;
 };
 

@@ -37,7 +37,7 @@ void PictureBox::surfaceDrawn(const QRect& pixels) { update(pixels.translated(co
 
 void PictureBox::surfaceGeometryChanged() { placeFromSurface(); }
 
-void PictureBox::surfaceRefreshRequested() { repaint(); }
+void PictureBox::surfaceRefreshRequested() { repaintNow(*this); }
 
 void PictureBox::placeFromSurface() {
     const int border = surface().BorderStyle() == 0 ? 0 : 2;

@@ -39,6 +39,8 @@ FenetreTissagePrincipale::FenetreTissagePrincipale(const MainWindowServices& s)
       diagnostics_(s.tissage, link_, diagnosticsPanel_),
       dispatcher_({s.tissage, s.connexe, etat, engine_, records_, link_, diagnostics_, *this, s.fenetres.erreurs}) {
     setShowInTaskbar(false);
+    // The messages and the other secondary windows stay above this window.
+    s.fenetres.setMainWindow(*this);
     surface().setBackColor(RGB(192, 192, 192));
     boutons_.applicationFolder = s.applicationFolder;
     boutons_.AfficherConfiguration = [this] { configuration_.AfficherConfiguration(); };

@@ -1,5 +1,6 @@
 // The start-up of the main window, the refresh and the info button, on the whole program.
 
+#include "assets/PictureNames.h"
 #include "tests/app/ProgramFixture.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,26 @@ TEST_F(ProgramStartUp, TheInfoButtonGivesBackEveryVisibilityWhileWeaving) {
     EXPECT_EQ(visibilities(), before);
     EXPECT_TRUE(button(1).isHidden()) << "no open in the middle of weaving";
     click(9);
+}
+
+// The spool, the loom and the information button sit on the backdrop's twill and title band:
+// along their edges the window shows the backdrop as it is there, no box of another grey.
+TEST_F(ProgramStartUp, ThePicturesOnTheBackdropShowNoBoxOfTheirOwn) {
+    writeSettings(1);
+    start();
+    auto& c = window().controls;
+    const QImage shown = c.Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage backdrop = program_->pictures.named(QString::fromLatin1(pictures::MainBackdrop))
+                                .convertToFormat(QImage::Format_RGB32);
+    for (QWidget* standing : std::initializer_list<QWidget*>{c.Picture3, c.ImageMetier, c.BoutonAide}) {
+        const QRect r = standing->geometry();
+        int differing = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (x == r.left() || x == r.right() || y == r.top() || y == r.bottom())
+                    differing += shown.pixel(x, y) != backdrop.pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << "the picture at " << r.x() << "," << r.y();
+    }
 }
 
 TEST_F(ProgramStartUp, AReversedDirectionDoesNotMirrorTheDisplayOfTheModeCommands) {

@@ -11,7 +11,10 @@ cd "$work"
 pid=$!
 wid=""
 for _ in $(seq 200); do
-  wid=$(xdotool search --onlyvisible --class tissage 2>/dev/null | head -1 || true)
+  # The main window by its width: the wait window shows first, while the start-up works.
+  for w in $(xdotool search --onlyvisible --class tissage 2>/dev/null || true); do
+    [ "$(xdotool getwindowgeometry --shell "$w" | grep WIDTH=)" = WIDTH=808 ] && wid=$w
+  done
   [ -n "$wid" ] && break
   sleep 0.05
 done

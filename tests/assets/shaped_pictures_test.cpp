@@ -84,6 +84,48 @@ TEST(MainBackdrop, HoldsEveryControlOfTheMainWindow) {
     }
 }
 
+// The spool, the loom, the information button and the screen-centre picture stand on the
+// backdrop with no box of their own: around what each draws, its pixels are the backdrop's at its place,
+// twill and title band alike.
+TEST(MainBackdrop, CarriesThePicturesStandingOnItWithoutASeam) {
+    const QImage backdrop = drawMainBackdrop();
+    const struct {
+        const char* name;
+        QImage picture;
+        QPoint place;
+    } standing[] = {
+        {"spool", drawPicture3(), Picture3Place},
+        {"loom picture", drawLoomPicture(), LoomPicturePlace},
+        {"information button", drawInfoButton(), InfoButtonPlace},
+        {"screen-centre picture", drawScreenCentre(), ScreenCentrePlace},
+    };
+    for (const auto& s : standing) {
+        SCOPED_TRACE(s.name);
+        const QRect edge = s.picture.rect();
+        int differing = 0;
+        for (int y = 0; y < edge.height(); ++y)
+            for (int x = 0; x < edge.width(); ++x)
+                if (x == 0 || y == 0 || x == edge.width() - 1 || y == edge.height() - 1)
+                    differing += s.picture.pixel(x, y) != backdrop.pixel(s.place + QPoint(x, y)) ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// The about box shows its picture's first 518 columns: the white banner ends 8 pixels before,
+// as the photograph starts 8 pixels in, and the brand's letters end inside the banner with
+// white to spare.
+TEST(AboutPicture, TheBrandAndItsBannerFitTheAboutBoxPanel) {
+    const QImage about = drawAboutPicture().convertToFormat(QImage::Format_RGB32);
+    const int bannerEnd = AboutPanelWidth - 8; // the first column after the banner
+    for (int y = 14; y < 92; ++y) {
+        EXPECT_EQ(about.pixel(bannerEnd - 1, y), qRgb(255, 255, 255)) << y;
+        for (int x = bannerEnd; x < about.width(); ++x)
+            ASSERT_EQ(about.pixel(x, y), qRgb(0, 0, 0)) << x << "," << y;
+        for (int x = bannerEnd - 4; x < bannerEnd; ++x)
+            ASSERT_EQ(about.pixel(x, y), qRgb(255, 255, 255)) << "the brand reaches " << x << "," << y;
+    }
+}
+
 TEST(MainBackdrop, IsKeyedOnlyInItsRoundedCornersAndLastColumn) {
     const QImage backdrop = drawMainBackdrop();
     EXPECT_TRUE(isKey(backdrop, 0, 0));

@@ -1,6 +1,6 @@
 // Shows each secondary window with the program's own pictures on the real display and writes
 // a screenshot of each into a folder, for a person to look at:
-//   xvfb-run -a -s "-screen 0 1024x768x24" dialogs_gallery /tmp/gallery
+//   tests/with_xvfb.sh -s 1024x768x24 build/tests/dialogs/dialogs_gallery /tmp/gallery
 #include "assets/PictureNames.h"
 #include "assets/RegisterPictures.h"
 #include "dialogs/NoticeRules.h"

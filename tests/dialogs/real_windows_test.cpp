@@ -109,5 +109,22 @@ TEST_F(RealWindows, WhatTheWeaverSees) {
     EXPECT_GT(countPixels(box, button, qRgb(255, 255, 255)), 20);
 }
 
+// The notice's OK picture sits on the window's own colour: where it draws neither its face nor
+// its shadow (three of its corners), it shows what the window shows around it.
+TEST_F(RealWindows, TheOkPictureShowsNoBoxOnTheNotice) {
+    FenetreMessage& notice = windows.FenetreMessage();
+    const QImage window = notice.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect ok = notice.Picture2.geometry();
+    const struct {
+        QPoint inside, outside;
+    } corners[] = {
+        {ok.topLeft(), ok.topLeft() - QPoint(1, 1)},
+        {ok.topRight(), ok.topRight() + QPoint(1, -1)},
+        {ok.bottomLeft(), ok.bottomLeft() + QPoint(-1, 1)},
+    };
+    for (const auto& c : corners)
+        EXPECT_EQ(window.pixel(c.inside), window.pixel(c.outside)) << c.inside.x() << "," << c.inside.y();
+}
+
 } // namespace
 } // namespace tissage::testing

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace tissage;
@@ -53,6 +55,46 @@ TEST(ComboBoxControl, EditableListKeepsTypedTextAndIndexes) {
     list.Clear();
     EXPECT_EQ(list.ListCount(), 0);
     EXPECT_THROW(list.setListIndex(0), PlatformError);
+}
+
+// A field narrower than its longest item, as the configuration panel's lists are (1530 twips,
+// Arial 9 bold): the drop-down shows each item whole, and the item the weaver picks shows from
+// its start, not its end.
+TEST(ComboBoxControl, LongItemsShowWholeInTheDropDownAndFromTheirStartOnceChosen) {
+    QWidget window;
+    window.resize(400, 300);
+    ComboBox list(&window);
+    list.move(150, 150, 1530, 345);
+    list.setFont("Arial", 9, true);
+    for (const char* item : {"Pattern", "Tabby", "Pattern and Tabby", "Patron et Toile"})
+        list.AddItem(item);
+    int clicks = 0;
+    list.Click = [&] { ++clicks; };
+    window.show();
+    list.setFocus();
+    QLineEdit& field = *list.lineEdit();
+    ASSERT_GT(field.fontMetrics().horizontalAdvance("Pattern and Tabby"), field.width())
+        << "the item fits anyway";
+
+    list.showPopup();
+    QAbstractItemView& items = *list.view();
+    ASSERT_TRUE(items.isVisible());
+    for (int row = 0; row < list.ListCount(); ++row) {
+        const QModelIndex item = items.model()->index(row, 0);
+        EXPECT_GE(items.viewport()->width(), items.sizeHintForIndex(item).width()) << row;
+    }
+    QTest::mouseClick(items.viewport(), Qt::LeftButton, {},
+                      items.visualRect(items.model()->index(2, 0)).center());
+    EXPECT_EQ(list.Text(), "Pattern and Tabby");
+    EXPECT_EQ(clicks, 1);
+    // The field's text runs from its first letter, at the field's left margin.
+    EXPECT_EQ(field.cursorPosition(), 0);
+    EXPECT_LT(field.inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 6);
+
+    list.setText("Patron et Toile");
+    EXPECT_EQ(field.cursorPosition(), 0) << "a text set by the program shows from its start too";
+    list.setListIndex(0);
+    EXPECT_EQ(field.cursorPosition(), 0);
 }
 
 TEST(PictureBoxControl, MousePositionsFollowTheUnit) {

@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 #include <vector>
@@ -185,6 +187,49 @@ TEST(FormLifecycle, ClosingAWindowWhileTheMainWindowIsHiddenKeepsTheProgram) {
     EXPECT_EQ(QApplication::exec(), 7) << "the program was told to quit";
     EXPECT_FALSE(second.IsLoaded());
     EXPECT_TRUE(mainWindow.IsLoaded());
+}
+
+// A long handler that shows a window and repaints one of its controls: the window system's
+// word that the window is exposed is let in (Qt paints nothing before it), and nothing else
+// is: a timer that is due does not tick inside the handler.
+TEST(FormLifecycle, RefreshOfAJustShownWindowWaitsForItsExposureAndRunsNoHandler) {
+    Journal journal;
+    FormSlot<SampleForm> slot([&] { return std::make_unique<SampleForm>(journal); });
+    SampleForm& form = slot();
+    int ticks = 0;
+    form.Timer1.Tick = [&] { ++ticks; };
+    form.Timer1.setInterval(1);
+    QThread::msleep(5); // the tick is due
+    form.Show();
+    ASSERT_FALSE(form.testAttribute(Qt::WA_Mapped)) << "exposed before the window system said so";
+    form.Titre.Refresh();
+    EXPECT_TRUE(form.testAttribute(Qt::WA_Mapped));
+    EXPECT_EQ(ticks, 0) << "a timer ticked inside the handler";
+    form.Hide();
+    form.Show();
+    form.Picture2.surface().Refresh();
+    EXPECT_TRUE(form.testAttribute(Qt::WA_Mapped)) << "shown again, exposed again";
+    EXPECT_EQ(ticks, 0);
+    runEventsFor(20);
+    EXPECT_GT(ticks, 0) << "the ticks come once the handler is over";
+}
+
+// A window manager keeps a window above the one it is transient for: an owned window is tied
+// to its owner whenever it is shown, also after its owner was shown again.
+TEST(FormLifecycle, AnOwnedWindowIsShownTransientForItsOwner) {
+    Journal journal;
+    FormSlot<SampleForm> principale([&] { return std::make_unique<SampleForm>(journal); });
+    FormSlot<SampleForm> message([&] { return std::make_unique<SampleForm>(journal); });
+    message().setOwner(&principale());
+    message().Show();
+    ASSERT_NE(message().windowHandle(), nullptr);
+    EXPECT_EQ(message().windowHandle()->transientParent(), principale().windowHandle());
+    principale().Show();
+    EXPECT_EQ(message().windowHandle()->transientParent(), principale().windowHandle());
+    principale().Hide();
+    EXPECT_TRUE(message().isVisible()) << "an owner going leaves its windows as they are";
+    message().Unload();
+    principale().Show();
 }
 
 TEST(FormControls, LabelAndImageKeepTheirClicks) {

@@ -216,6 +216,20 @@ TEST_F(StartingPickEntry, EnterAcceptsAPickOfTheList) {
     EXPECT_EQ(tissage.DuiteCourante, 14);
 }
 
+// A French desktop's weaver types the decimal comma: the entry shows a point, and the
+// pick sent is the half rounded to even, whatever locale the desktop gave the program.
+TEST_F(StartingPickEntry, ACommaTypedWhileWeavingSendsTheRoundedPick) {
+    etat.TissageEnMarche = Vrai;
+    std::int16_t sent = 0;
+    display->EnvoyerDuiteAuMetier = [&] { sent = tissage.DuiteCourante; };
+    type("3,5");
+    EXPECT_EQ(controls->TxtDuite->Text(), "3.5");
+    enter();
+    EXPECT_EQ(tissage.DuiteCourante, 4);
+    EXPECT_EQ(sent, 4);
+    EXPECT_EQ(rowLabel(11), "0004");
+}
+
 TEST_F(StartingPickEntry, OtherValuesAreIgnoredAndThePanelStaysOpen) {
     for (const char* keys : {"0", "31", "99999", "abc", ""}) {
         type(keys);

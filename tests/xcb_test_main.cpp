@@ -1,5 +1,5 @@
-// Main of the tests that need a real X server (run under xvfb-run): the xcb platform, never
-// the headless one.
+// Main of the tests that need a real X server (run through tests/with_xvfb.sh): the xcb
+// platform, never the headless one.
 #include <QApplication>
 #include <gtest/gtest.h>
 
