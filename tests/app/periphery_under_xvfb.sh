@@ -3,7 +3,7 @@
 # bubbles switched on, the pointer on the Open button (lifted, with its bubble beside it:
 # the screenshot stays in the build folder for a look), then a drag by the move bar, which
 # moves the window by the pointer's travel and puts the re-centre picture in place of the
-# bubble button, and a click on that picture, which centres the window again.
+# bubble button, a click on that picture, which centres the window again, and Quit.
 #
 #   tests/app/periphery_under_xvfb.sh BUILD_FOLDER SCREENSHOT.png
 set -euo pipefail
@@ -16,7 +16,6 @@ done
 
 # The test script selects the offscreen platform for the other tests; this one needs X.
 unset QT_QPA_PLATFORM
-export ASAN_OPTIONS=detect_leaks=0
 work=$(mktemp -d /tmp/tissage-periphery-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 cp "$build/tissage" "$work/"
@@ -69,6 +68,14 @@ import -window root "${shot%.png}-dragged.png"
 at 752 132; xdotool click 1; sleep 0.5
 read -r X3 Y3 <<<"$(main_window)"
 [ "$X3 $Y3" = "236 193" ] || fail "re-centred to $X3 $Y3"
+
+# Quit, so that the program ends on its own and, in the sanitized build, is checked for
+# leaks at its exit.
+X=$X3; Y=$Y3
+at 677 34; xdotool click 1
+for _ in $(seq 400); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$pid" 2>/dev/null && fail "the program did not quit"
+wait "$pid" || fail "the program ended with status $?"
 SESSION
 
 "$here/../with_xvfb.sh" -s 1280x1024x24 bash "$work/session.sh" "$work" "$shot" "$here"

@@ -17,8 +17,9 @@ done
 # (scripts/test.sh exports the offscreen one).
 unset QT_QPA_PLATFORM
 
-# Under the sanitizers the platform's caches that live until exit are no leaks of ours.
-export ASAN_OPTIONS=detect_leaks=0
+# In the sanitized build the program's exit is checked for leaks, with the options and the
+# suppressions scripts/test.sh exports: the session fails when the program ends with a
+# leak report.
 work=$(mktemp -d /tmp/tissage-xvfb-XXXXXX)
 loom_pid=""
 cleanup() {
