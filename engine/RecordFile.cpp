@@ -10,8 +10,8 @@ namespace tissage {
 
 std::variant<RecordFile, FileFailure> RecordFile::open(const std::string& path, Access access) {
     int descriptor = -1;
-    if (access == Access::CreateNew) {
-        descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (access == Access::CreateExclusive) {
+        descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     } else {
         descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (descriptor < 0 && access == Access::ReadPreferred && (errno == EACCES || errno == EROFS))
@@ -42,9 +42,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     return *this;
 }
 
-RecordFile::~RecordFile() {
-    close();
-}
+RecordFile::~RecordFile() { close(); }
 
 std::variant<std::uint64_t, FileFailure> RecordFile::length() const {
     struct stat status {};
@@ -92,6 +90,26 @@ std::optional<FileFailure> RecordFile::write(std::uint64_t offset, std::span<con
 std::optional<FileFailure> RecordFile::flush() {
     if (::fsync(descriptor_) != 0)
         return fileFailure(errno, path_);
+    return std::nullopt;
+}
+
+std::optional<FileFailure> RecordFile::removeEntry(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        return fileFailure(errno, path);
+    return std::nullopt;
+}
+
+std::optional<FileFailure> RecordFile::syncFolder(const std::string& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return fileFailure(errno, folder);
+    int error = 0;
+    // A file system that cannot sync a folder (EINVAL) keeps its entries its own way.
+    if (::fsync(descriptor) != 0 && errno != EINVAL)
+        error = errno;
+    ::close(descriptor);
+    if (error != 0)
+        return fileFailure(error, folder);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A file of fixed-length records, opened the way the record procedures need it: created
-// empty when missing, closed whatever path the caller leaves by.
+// empty when missing, closed whatever path the caller leaves by. Also the two steps that
+// put a new file in another's place safely: clearing the way and syncing the folder.
 
 #include "engine/FileFailure.h"
 
@@ -17,7 +18,9 @@ public:
     enum class Access {
         ReadWrite,     // read and write, created when missing
         ReadPreferred, // as ReadWrite, but read only when writing is refused
-        CreateNew,     // write, created empty or emptied
+        // Write, created here and now: fails when anything stands at the path already, a
+        // link included, so nothing is ever written through a link planted there.
+        CreateExclusive,
     };
 
     static std::variant<RecordFile, FileFailure> open(const std::string& path, Access access);
@@ -36,6 +39,13 @@ public:
     // Data on the disk before the file takes the place of another.
     std::optional<FileFailure> flush();
     std::optional<FileFailure> close();
+
+    // Removes whatever stands at the path (a file, a link, never what a link leads to);
+    // nothing there is no failure.
+    static std::optional<FileFailure> removeEntry(const std::string& path);
+    // Puts the folder's entries on the disk: a file renamed into it is then there after a
+    // power cut.
+    static std::optional<FileFailure> syncFolder(const std::string& folder);
 
 private:
     RecordFile(int descriptor, std::string path);

@@ -117,16 +117,26 @@ void RecordFiles::SauverReprise(std::int16_t n) {
         modele_.SensHaut,        modele_.DuiteCourante, modele_.ToileAEnPremier};
     const auto bytes = encodeReprise(record);
     const std::string fresh = path + ".tmp";
-    auto failure = withFile(fresh, RecordFile::Access::CreateNew, [&](RecordFile& file) {
-        if (auto written = file.write(offsetOf(n, TailleReprise), bytes))
-            return written;
-        return file.flush();
-    });
+    // What stands at the temporary name goes first: the leftover of a save cut short, or a
+    // link that would lead the write into another file.
+    auto failure = RecordFile::removeEntry(fresh);
+    if (!failure) {
+        failure = withFile(fresh, RecordFile::Access::CreateExclusive, [&](RecordFile& file) {
+            if (auto written = file.write(offsetOf(n, TailleReprise), bytes))
+                return written;
+            return file.flush();
+        });
+    }
     if (!failure && std::rename(fresh.c_str(), path.c_str()) != 0)
         failure = fileFailure(errno, path);
     if (failure) {
-        std::remove(fresh.c_str());
+        RecordFile::removeEntry(fresh);
         report(*failure, false);
+        return;
+    }
+    // The rename is on the disk only once the folder is.
+    if (auto unsynced = RecordFile::syncFolder(dossierDonnees(connexe_.CheminApplication))) {
+        report(*unsynced, false);
         return;
     }
     connexe_.EtatOperation = EtatFait;

@@ -4,7 +4,7 @@
 # Idempotent, and quiet when everything is already there.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ clang make pkg-config
+  cmake ninja-build g++ clang clang-format make pkg-config
   qt6-base-dev qt6-serialport-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth xdotool imagemagick

@@ -39,6 +39,9 @@ FenetreTissagePrincipale::FenetreTissagePrincipale(const MainWindowServices& s)
       diagnostics_(s.tissage, link_, diagnosticsPanel_),
       dispatcher_({s.tissage, s.connexe, etat, engine_, records_, link_, diagnostics_, *this, s.fenetres.erreurs}) {
     setShowInTaskbar(false);
+    // The program's name, as a task switcher shows the window; the secondary windows carry
+    // names of their own, so this one is told apart by it.
+    setCaption(QStringLiteral("tissage"));
     // The messages and the other secondary windows stay above this window.
     s.fenetres.setMainWindow(*this);
     surface().setBackColor(RGB(192, 192, 192));

@@ -3,7 +3,7 @@
 # bubbles switched on, the pointer on the Open button (lifted, with its bubble beside it:
 # the screenshot stays in the build folder for a look), then a drag by the move bar, which
 # moves the window by the pointer's travel and puts the re-centre picture in place of the
-# bubble button, and a click on that picture, which centres the window again.
+# bubble button, a click on that picture, which centres the window again, and Quit.
 #
 #   tests/app/periphery_under_xvfb.sh BUILD_FOLDER SCREENSHOT.png
 set -euo pipefail
@@ -16,7 +16,6 @@ done
 
 # The test script selects the offscreen platform for the other tests; this one needs X.
 unset QT_QPA_PLATFORM
-export ASAN_OPTIONS=detect_leaks=0
 work=$(mktemp -d /tmp/tissage-periphery-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 cp "$build/tissage" "$work/"
@@ -27,29 +26,22 @@ cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
 work=$1
 shot=$2
+. "$3/main_window.sh"
 cd "$work"
 ./tissage >"$work/tissage.log" 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-# The main window is the one 808 pixels wide; the others are the error window (no settings
-# file yet) and the bubbles.
-main_window() {
-  for w in $(xdotool search --onlyvisible --class tissage 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    [ "$WIDTH" = 808 ] && { echo "$X $Y"; return; }
-  done
-  echo ""
+fail() {
+  echo "periphery_under_xvfb: $1"
+  describe_windows
+  echo "--- the program's output:"
+  cat "$work/tissage.log"
+  exit 1
 }
-place=""
-for _ in $(seq 200); do
-  place=$(main_window)
-  [ -n "$place" ] && break
-  sleep 0.05
-done
-[ -n "$place" ] || { echo "periphery_under_xvfb: no main window"; cat "$work/tissage.log"; exit 1; }
-read -r X Y <<<"$place"
+# Besides the main window: the error window (no settings file yet) and the bubbles.
+wait_for_main_window || fail "no main window"
 # Centred on 1280 x 1024: 12120 x 9570 twips at 15 twips per pixel.
-[ "$X $Y" = "236 193" ] || { echo "periphery_under_xvfb: main window at $X $Y"; exit 1; }
+[ "$X $Y" = "236 193" ] || fail "main window at $X $Y"
 sleep 4 # the error window about the missing settings file closes itself
 at() { xdotool mousemove "$((X + $1))" "$((Y + $2))"; sleep "${3:-0.3}"; }
 backdrop() { at 100 450; }
@@ -61,7 +53,7 @@ import -window root "$shot"
 # Inside the bubble, above its text: the bubble's sand, not the grey of the backdrop.
 pixel=$(convert "$shot" -format '%[fx:int(255*p{517,690}.r)] %[fx:int(255*p{517,690}.b)]' info:)
 read -r red blue <<<"$pixel"
-[ $((red - blue)) -gt 25 ] || { echo "periphery_under_xvfb: no bubble beside the Open button ($pixel)"; exit 1; }
+[ $((red - blue)) -gt 25 ] || fail "no bubble beside the Open button ($pixel)"
 
 backdrop
 at 140 17 # the move bar
@@ -69,14 +61,22 @@ xdotool mousedown 1; sleep 0.2
 for d in 10 20 40 60 80 100; do at $((140 + d)) $((17 + d / 2)) 0.1; done
 xdotool mouseup 1; sleep 0.3
 read -r X2 Y2 <<<"$(main_window)"
-[ "$X2 $Y2" = "336 243" ] || { echo "periphery_under_xvfb: dragged to $X2 $Y2, not 336 243"; exit 1; }
+[ "$X2 $Y2" = "336 243" ] || fail "dragged to $X2 $Y2, not 336 243"
 X=$X2; Y=$Y2
 import -window root "${shot%.png}-dragged.png"
 # The re-centre picture stands where the bubble button stood.
 at 752 132; xdotool click 1; sleep 0.5
 read -r X3 Y3 <<<"$(main_window)"
-[ "$X3 $Y3" = "236 193" ] || { echo "periphery_under_xvfb: re-centred to $X3 $Y3"; exit 1; }
+[ "$X3 $Y3" = "236 193" ] || fail "re-centred to $X3 $Y3"
+
+# Quit, so that the program ends on its own and, in the sanitized build, is checked for
+# leaks at its exit.
+X=$X3; Y=$Y3
+at 677 34; xdotool click 1
+for _ in $(seq 400); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$pid" 2>/dev/null && fail "the program did not quit"
+wait "$pid" || fail "the program ended with status $?"
 SESSION
 
-"$here/../with_xvfb.sh" -s 1280x1024x24 bash "$work/session.sh" "$work" "$shot"
+"$here/../with_xvfb.sh" -s 1280x1024x24 bash "$work/session.sh" "$work" "$shot" "$here"
 echo "periphery_under_xvfb: 1 passed, 0 failed"

@@ -75,6 +75,8 @@ TEST_F(ProgramStartUp, TheFirstStartUpPlacesEveryButtonAndShowsOnlyTheMainComman
     EXPECT_EQ(window().etat.GaucheFenetreChargement, 3540);
     EXPECT_EQ(window().etat.HautFenetreChargement, 2895);
     EXPECT_EQ(c.ShDrapeau->Left(), 285) << "the settings file says French";
+    // Scripts that drive the program find its main window by this title.
+    EXPECT_EQ(window().windowTitle(), "tissage");
     EXPECT_EQ(window().link().IntervalleScrutation, 100);
 }
 

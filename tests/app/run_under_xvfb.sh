@@ -17,8 +17,9 @@ done
 # (scripts/test.sh exports the offscreen one).
 unset QT_QPA_PLATFORM
 
-# Under the sanitizers the platform's caches that live until exit are no leaks of ours.
-export ASAN_OPTIONS=detect_leaks=0
+# In the sanitized build the program's exit is checked for leaks, with the options and the
+# suppressions scripts/test.sh exports: the session fails when the program ends with a
+# leak report.
 work=$(mktemp -d /tmp/tissage-xvfb-XXXXXX)
 loom_pid=""
 cleanup() {
@@ -42,10 +43,12 @@ exec 3>"$work/loom-requests"
 for _ in $(seq 100); do [ -L "$work/Data/COM1" ] && break; sleep 0.05; done
 [ -L "$work/Data/COM1" ] || { echo "run_under_xvfb: the fake loom made no Data/COM1"; cat "$work/loom.log"; exit 1; }
 
-"$here/../with_xvfb.sh" -s 1280x1024x24 bash "$here/xvfb_session.sh" "$work" "$shot"
+session=0
+"$here/../with_xvfb.sh" -s 1280x1024x24 bash "$here/xvfb_session.sh" "$work" "$shot" || session=$?
 
 echo "--- the fake loom received:"
 cat "$work/loom.log"
+[ "$session" -eq 0 ] || exit "$session"
 # Saved at pick 2: Start goes on with pattern pick 3, harnesses 3 and 4.
 grep -q "^pick 1: 3 4$" "$work/loom.log" || { echo "run_under_xvfb: the loom did not receive pick 3"; exit 1; }
 echo "run_under_xvfb: 1 passed, 0 failed"

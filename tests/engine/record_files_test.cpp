@@ -128,6 +128,40 @@ TEST_F(RecordFilesTest, AFailedSaveKeepsThePreviousOne) {
     EXPECT_EQ(contents(data("Resume.Tis")), before);
 }
 
+TEST_F(RecordFilesTest, WhatStandsAtTheTemporaryNameNeitherStopsTheSaveNorIsWrittenThrough) {
+    weaving();
+    files.SauverReprise(1);
+    const auto expected = contents(data("Resume.Tis"));
+    const fs::path elsewhere = fs::path(folder.application()) / "precious.txt";
+    const std::string precious = "a file the weaver keeps\n";
+    const struct {
+        const char* name;
+        void (*plant)(const fs::path& temporary, const fs::path& elsewhere);
+    } cases[] = {
+        {"the leftover of a save cut short",
+         [](const fs::path& temporary, const fs::path&) {
+             std::ofstream(temporary) << std::string(400, 'x');
+         }},
+        {"a link to another file",
+         [](const fs::path& temporary, const fs::path& target) { fs::create_symlink(target, temporary); }},
+        {"a link to nothing", [](const fs::path& temporary,
+                                 const fs::path&) { fs::create_symlink("/nonexistent/tissage", temporary); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(elsewhere, std::ios::trunc) << precious;
+        c.plant(data("Resume.Tis.tmp"), elsewhere);
+        connexe.EtatOperation = EtatEchec;
+        files.SauverReprise(1);
+        EXPECT_EQ(connexe.EtatOperation, EtatFait);
+        EXPECT_TRUE(erreur.shown.empty());
+        EXPECT_EQ(contents(elsewhere), precious);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data("Resume.Tis"))));
+        EXPECT_EQ(contents(data("Resume.Tis")), expected);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(data("Resume.Tis.tmp"))));
+    }
+}
+
 TEST_F(RecordFilesTest, AReadOnlyResumeRecordIsKept) {
     weaving();
     files.SauverReprise(1);
@@ -300,7 +334,7 @@ TEST_F(RecordFilesTest, AStored16HarnessesReadsAs24) {
 
 TEST_F(RecordFilesTest, HelpAndLanguageFlagsOtherThanMinusOneReadAsFalse) {
     const std::int16_t stored[][2] = {{-1, -1}, {0, 0}, {1, 1}, {5, -2}, {-32768, 32767}};
-    for (const auto &flags : stored) {
+    for (const auto& flags : stored) {
         const auto bytes = encodeConfiguration({1, 24, 0, 0, 1, 0, 1, 0, flags[0], flags[1]});
         folder.write("Configuration.Con", std::string(bytes.begin(), bytes.end()));
         files.LireConfiguration();

@@ -5,23 +5,17 @@
 //   fake_loom APPLICATION_FOLDER [--harnesses 24|16] [--port N] [--every MILLISECONDS]
 
 #include "FakeLoom.h"
+#include "FakeLoomArguments.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
-#include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
-
-int usage() {
-    std::cerr << "usage: fake_loom APPLICATION_FOLDER [--harnesses 24|16] [--port N] [--every MILLISECONDS]\n"
-                 "Enter sends a next-pick request; q and Enter quits.\n";
-    return 2;
-}
 
 const char* name(tissage::LoomEvent::Kind kind) {
     using Kind = tissage::LoomEvent::Kind;
@@ -40,27 +34,22 @@ const char* name(tissage::LoomEvent::Kind kind) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    if (argc < 2)
-        return usage();
-    const std::string folder = argv[1];
-    int harnesses = 24;
-    int port = 1;
-    int every = 0;
-    for (int i = 2; i + 1 < argc; i += 2) {
-        const std::string option = argv[i];
-        const int value = std::atoi(argv[i + 1]);
-        if (option == "--harnesses" && (value == 24 || value == 16))
-            harnesses = value;
-        else if (option == "--port" && value >= 1)
-            port = value;
-        else if (option == "--every" && value >= 0)
-            every = value;
-        else
-            return usage();
+    const tissage::FakeLoomCommand command =
+        tissage::readFakeLoomArguments(std::vector<std::string>(argv + 1, argv + argc));
+    switch (command.kind) {
+    case tissage::FakeLoomCommand::Kind::Help:
+        std::cout << tissage::fakeLoomUsage();
+        return 0;
+    case tissage::FakeLoomCommand::Kind::Refused:
+        std::cerr << "fake_loom: " << command.refusal << '\n' << tissage::fakeLoomUsage();
+        return 2;
+    case tissage::FakeLoomCommand::Kind::Run:
+        break;
     }
-    if ((argc - 2) % 2 != 0)
-        return usage();
+    QCoreApplication app(argc, argv);
+    const std::string folder = command.options.folder.string();
+    const int harnesses = command.options.harnesses;
+    const int port = command.options.port;
 
     tissage::FakeLoom loom(harnesses);
     if (!loom.isReady()) {
@@ -96,6 +85,6 @@ int main(int argc, char** argv) {
         }
         loom.sendRequest();
     });
-    loom.requestEvery(every);
+    loom.requestEvery(command.options.every);
     return app.exec();
 }

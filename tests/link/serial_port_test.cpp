@@ -204,6 +204,23 @@ TEST_F(SerialLoomPortTest, AHungUpDeviceIsReportedAsLostAndCanBeOpenedAgainOnceB
     ASSERT_TRUE(loom_->waitForReceived(2));
 }
 
+TEST_F(SerialLoomPortTest, AWriteToAHungUpDeviceReportsTheLoss) {
+    // The write itself is the first to meet the hang-up: nothing read or polled before it,
+    // so only what the write found can tell the caller that no byte reached the loom.
+    SerialLoomPort port(folder_);
+    ASSERT_FALSE(port.open().has_value());
+    loom_->hangUp();
+    const auto error = port.output(frameR());
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->numero, kPortErrorDeviceLost);
+    EXPECT_FALSE(error->description.empty());
+    // And so does every transfer after it, until the port is opened again.
+    std::string received;
+    const auto next = port.input(received);
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(next->numero, kPortErrorDeviceLost);
+}
+
 TEST_F(SerialLoomPortTest, AHangUpNoticedByTheEventLoopIsReportedByTheNextTransfer) {
     SerialLoomPort port(folder_);
     ASSERT_FALSE(port.open().has_value());
