@@ -82,13 +82,15 @@ QString harnessName(const char* prefix, int harnesses) {
 
 void registerPictures(PictureRegistry& registry) {
     for (const NumberedDrawing& resource : resources)
-        registry.addResource(resource.number, resource.draw());
+        registry.addResource(resource.number, PictureRegistry::Drawing(resource.draw));
     for (int harnesses : pictures::HarnessCounts) {
-        registry.addNamed(harnessName(pictures::FondPrefix, harnesses), drawFond(harnesses));
-        registry.addNamed(harnessName(pictures::IndicateurPrefix, harnesses), drawIndicateur(harnesses));
+        registry.addNamed(harnessName(pictures::FondPrefix, harnesses),
+                          [harnesses] { return drawFond(harnesses); });
+        registry.addNamed(harnessName(pictures::IndicateurPrefix, harnesses),
+                          [harnesses] { return drawIndicateur(harnesses); });
     }
     for (const NamedDrawing& picture : named)
-        registry.addNamed(QString::fromLatin1(picture.name), picture.draw());
+        registry.addNamed(QString::fromLatin1(picture.name), PictureRegistry::Drawing(picture.draw));
 }
 
 std::vector<CataloguedPicture> drawAllPictures() {

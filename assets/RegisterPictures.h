@@ -1,7 +1,8 @@
 #pragma once
-// Fills the program's picture registry with every picture drawn here. The program calls
-// registerPictures once at start-up, before any window is built, with its QApplication
-// already made: the letters on the pictures need the application's font database.
+// Fills the program's picture registry with every picture drawn here, each drawn when a
+// window first looks it up. The program calls registerPictures once at start-up, before any
+// window is built; the registry must not outlive the QApplication, since the letters on the
+// pictures need the application's font database when they are drawn.
 
 #include "platform/PictureRegistry.h"
 
