@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QBitmap>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -47,14 +48,39 @@ void traceBackdrop(benchmark::State& state) {
     box.setPicture(backdrop());
     box.setScaleMode(ScalePixels);
     CountingProgress progress(state.range(0) != 0);
+    int rectangles = 0;
     for (auto _ : state) {
         QRegion region = CreerRegionDepuisImage(box, progress);
-        benchmark::DoNotOptimize(region.rectCount());
+        rectangles = region.rectCount();
+        benchmark::DoNotOptimize(rectangles);
     }
     state.SetItemsProcessed(state.iterations() * 807 * 638);
+    state.counters["rectangles"] = rectangles;
 }
 // 0: the wait window hidden; 1: the percentage written on every row.
 BENCHMARK(traceBackdrop)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The baseline: Qt's own region of the same outline, from a bitmap of the pixels that are not
+// the key colour (the last column left out, as the tracing does).
+void qtMaskRegionOfBackdrop(benchmark::State& state) {
+    const QImage picture = backdrop();
+    QImage mask(picture.size(), QImage::Format_MonoLSB);
+    mask.setColor(0, qRgb(255, 255, 255)); // color0: outside
+    mask.setColor(1, qRgb(0, 0, 0));       // color1: inside
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            mask.setPixel(x, y,
+                          x != picture.width() - 1 && picture.pixel(x, y) != picture.pixel(0, 0) ? 1 : 0);
+    int rectangles = 0;
+    for (auto _ : state) {
+        QRegion region(QBitmap::fromImage(mask));
+        rectangles = region.rectCount();
+        benchmark::DoNotOptimize(rectangles);
+    }
+    state.SetItemsProcessed(state.iterations() * 807 * 638);
+    state.counters["rectangles"] = rectangles;
+}
+BENCHMARK(qtMaskRegionOfBackdrop)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,6 +6,8 @@
 
 #include <QRandomGenerator>
 
+#include <cstring>
+
 #include <vector>
 
 using namespace tissage;
@@ -79,6 +81,46 @@ TEST(OutlineRegion, KeyIsTheTopLeftPixelWhateverItIs) {
     EXPECT_EQ(membership(region, {4, 2}), (std::vector<std::string>{".##.", "..#."}));
 }
 
+// The one-pixel-high strips of the picture, united one by one.
+QRegion unitedStrips(const QImage& picture) {
+    const QRgb key = picture.pixel(0, 0);
+    QRegion united;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0, start = -1; x < picture.width(); ++x) {
+            const bool inside = x != picture.width() - 1 && picture.pixel(x, y) != key;
+            if (inside && start < 0)
+                start = x;
+            if (!inside && start >= 0) {
+                united += QRect(start, y, x - start, 1);
+                start = -1;
+            }
+        }
+    return united;
+}
+
+TEST(OutlineRegion, RowsWithTheSameRunsShareOneBand) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> picture;
+        int rectangles;
+    };
+    const std::vector<Case> cases = {
+        {"equal rows: one rectangle", {".###.", ".###.", ".###."}, 1},
+        {"two runs over two rows, then one run", {".#.##.", ".#.##.", ".####."}, 3},
+        {"a key row between equal rows", {".##.", "....", ".##."}, 2},
+        {"same count of runs, other columns", {".##..", "..##."}, 2},
+        {"rows that differ only in the last column", {".##.", ".###"}, 1},
+        {"a band that comes back lower down", {".##.", "####", ".##.", ".##."}, 3},
+    };
+    for (const auto& c : cases) {
+        RecordingProgress progress;
+        const QImage picture = pictureOf(c.picture);
+        const QRegion region = CreerRegionDepuisImage(picture, progress);
+        EXPECT_TRUE((region ^ unitedStrips(picture)).isEmpty()) << c.what;
+        EXPECT_EQ(region.rectCount(), c.rectangles) << c.what;
+    }
+}
+
 TEST(OutlineRegion, SameAsAUnionOfStripsOnARandomPicture) {
     QImage picture(97, 41, QImage::Format_RGB32);
     QRandomGenerator random(1234);
@@ -86,6 +128,9 @@ TEST(OutlineRegion, SameAsAUnionOfStripsOnARandomPicture) {
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel(x, y, random.bounded(3) == 0 ? Key : Plate);
     picture.setPixel(0, 0, Key);
+    // Every fourth row repeats the one above, so that some bands grow.
+    for (int y = 1; y < picture.height(); y += 4)
+        std::memcpy(picture.scanLine(y), picture.constScanLine(y - 1), picture.bytesPerLine());
     QRegion expected;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width() - 1; ++x)
@@ -95,6 +140,7 @@ TEST(OutlineRegion, SameAsAUnionOfStripsOnARandomPicture) {
     const QRegion region = CreerRegionDepuisImage(picture, progress);
     EXPECT_TRUE((region ^ expected).isEmpty());
     EXPECT_EQ(region.boundingRect(), expected.boundingRect());
+    EXPECT_LT(region.rectCount(), unitedStrips(picture).rectCount());
 }
 
 TEST(OutlineProgressReport, PercentagesPerRowWhileShowing) {
