@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include "assets/BakedPictureData.h"
+#include "assets/BakedPictures.h"
 #include "assets/RegisterPictures.h"
 #include "window/ThrownFailureReport.h"
 
@@ -18,22 +20,24 @@ std::string withSeparator(std::string folder) {
 } // namespace
 
 Program::Program(ProgramOptions options) : options_(std::move(options)) {
+    // The pictures as the build drew them; a picture missing there is drawn when first shown.
     assets::registerPictures(pictures);
+    assets::registerBakedPictures(pictures, assets::bakedPictureData());
     connexe.CheminApplication = applicationFolder();
     const ScreenMetrics& screen = options_.screen ? *options_.screen : realScreen_;
-    fenetres_ = std::make_unique<SecondaryWindows>(DialogEnvironment{
-        screen, pictures, fond, tissage, connexe, pointeur, liens, boutonEnfonce,
-        [this] { return fenetre_ ? fenetre_->controls.LogoVarnel->Picture() : QImage(); },
-        [this] {
-            MainWindowAnchor anchor;
-            if (fenetre_) {
-                anchor.windowTop = fenetre_->Top();
-                anchor.windowLeft = fenetre_->Left();
-                anchor.displayTop = fenetre_->controls.PicPourTissage->Top();
-                anchor.displayLeft = fenetre_->controls.PicPourTissage->Left();
-            }
-            return anchor;
-        }});
+    fenetres_ = std::make_unique<SecondaryWindows>(
+        DialogEnvironment{screen, pictures, fond, tissage, connexe, pointeur, liens, boutonEnfonce,
+                          [this] { return fenetre_ ? fenetre_->controls.LogoVarnel->Picture() : QImage(); },
+                          [this] {
+                              MainWindowAnchor anchor;
+                              if (fenetre_) {
+                                  anchor.windowTop = fenetre_->Top();
+                                  anchor.windowLeft = fenetre_->Left();
+                                  anchor.displayTop = fenetre_->controls.PicPourTissage->Top();
+                                  anchor.displayLeft = fenetre_->controls.PicPourTissage->Left();
+                              }
+                              return anchor;
+                          }});
     port_ = std::make_unique<SerialLoomPort>(applicationFolder());
     fenetre_ = std::make_unique<FenetreTissagePrincipale>(
         MainWindowServices{screen, pictures, tissage, connexe, fond, boutonEnfonce, *fenetres_, *port_,

@@ -14,6 +14,14 @@ namespace tissage::assets {
 
 void registerPictures(PictureRegistry& registry);
 
+// Where each picture goes in the registry and how it is drawn, in a fixed order.
+struct RegisteredDrawing {
+    int number;   // a bitmap resource's number; 0 for a named picture
+    QString name; // a named picture's name
+    PictureRegistry::Drawing draw;
+};
+std::vector<RegisteredDrawing> registeredDrawings();
+
 // Every picture the program shows, with a label saying where it goes ("resource 775",
 // "named Fond24", "Dessins Boutons/IMG487.BMP"); for the contact sheet and the tests.
 struct CataloguedPicture {

@@ -2,6 +2,9 @@
 
 #include "tests/app/ProgramFixture.h"
 
+#include "assets/BakedPictureData.h"
+#include "assets/RegisterPictures.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -25,9 +28,9 @@ protected:
         for (int i = 0; i < 22; ++i)
             v.push_back(!button(i).isHidden());
         auto& c = window().controls;
-        for (QWidget* w : std::initializer_list<QWidget*>{c.Drapeau[1], c.Drapeau[2], c.ShDrapeau, c.PicPourTissage,
-                                                          c.PicLblIndiqueLigneRendu, c.PicPourControle,
-                                                          c.LblCheminWif, c.LblDate, c.LblNombreLigne, c.ImageMetier})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 c.Drapeau[1], c.Drapeau[2], c.ShDrapeau, c.PicPourTissage, c.PicLblIndiqueLigneRendu,
+                 c.PicPourControle, c.LblCheminWif, c.LblDate, c.LblNombreLigne, c.ImageMetier})
             v.push_back(!w->isHidden());
         return v;
     }
@@ -52,18 +55,19 @@ TEST_F(ProgramStartUp, TheFirstStartUpPlacesEveryButtonAndShowsOnlyTheMainComman
     struct Place {
         int button, top, left;
     };
-    const Place places[] = {{0, 300, 9595},  {1, 8625, 1740},  {3, 8625, 3370}, {2, 8625, 2455}, {6, 6450, 9245},
-                            {7, 7200, 9245}, {10, 7950, 350},  {9, 7950, 2055}, {17, 7950, 3760}, {5, 7950, 5465},
-                            {4, 7950, 7170}, {8, 7950, 8875},  {13, 300, 3300}, {14, 8625, 5000}, {15, 300, 1925},
-                            {16, 8625, 7065}, {18, 8625, 8695}};
+    const Place places[] = {{0, 300, 9595},   {1, 8625, 1740},  {3, 8625, 3370}, {2, 8625, 2455},
+                            {6, 6450, 9245},  {7, 7200, 9245},  {10, 7950, 350}, {9, 7950, 2055},
+                            {17, 7950, 3760}, {5, 7950, 5465},  {4, 7950, 7170}, {8, 7950, 8875},
+                            {13, 300, 3300},  {14, 8625, 5000}, {15, 300, 1925}, {16, 8625, 7065},
+                            {18, 8625, 8695}};
     for (const Place& p : places) {
         EXPECT_EQ(button(p.button).Top(), p.top) << p.button;
         EXPECT_EQ(button(p.button).Left(), p.left) << p.button;
     }
     EXPECT_EQ(visibleButtons(), (std::set<int>{0, 1, 3, 11, 12, 14, 16, 18}));
     auto& c = window().controls;
-    for (QWidget* hidden : std::initializer_list<QWidget*>{c.PicVarnel, c.FenetreConfiguration, c.PicPourControle,
-                                                           c.FondEntreDuite, c.PicTVCentre})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             c.PicVarnel, c.FenetreConfiguration, c.PicPourControle, c.FondEntreDuite, c.PicTVCentre})
         EXPECT_TRUE(hidden->isHidden());
     EXPECT_FALSE(c.Drapeau[1]->isHidden());
     EXPECT_EQ(c.Picture2->Left(), 0);
@@ -75,6 +79,18 @@ TEST_F(ProgramStartUp, TheFirstStartUpPlacesEveryButtonAndShowsOnlyTheMainComman
     EXPECT_EQ(window().etat.HautFenetreChargement, 2895);
     EXPECT_EQ(c.ShDrapeau->Left(), 285) << "the settings file says French";
     EXPECT_EQ(window().link().IntervalleScrutation, 100);
+}
+
+TEST_F(ProgramStartUp, ThePicturesAreTheOnesTheBuildDrewNotDrawnAgain) {
+    start();
+    const QByteArrayView baked = assets::bakedPictureData();
+    for (const assets::RegisteredDrawing& drawing : assets::registeredDrawings()) {
+        const QImage picture = drawing.number != 0 ? program_->pictures.resource(drawing.number)
+                                                   : program_->pictures.named(drawing.name);
+        const auto* bits = reinterpret_cast<const char*>(picture.constBits());
+        EXPECT_TRUE(bits >= baked.data() && bits + picture.sizeInBytes() <= baked.data() + baked.size())
+            << drawing.number << drawing.name.toStdString();
+    }
 }
 
 TEST_F(ProgramStartUp, WithoutADataFolderItStartsAndSaysSo) {
