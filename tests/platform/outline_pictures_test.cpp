@@ -3,6 +3,7 @@
 #include "assets/DialogPictures.h"
 #include "assets/WindowPictures.h"
 #include "platform/Outline.h"
+#include "tests/platform/OneRowStrips.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +21,8 @@ public:
 };
 
 // The strips, one rectangle per run of each row, as the outline was once built.
-QRegion oneRowStrips(const QImage& picture) {
-    const QRgb key = picture.pixel(0, 0);
-    QVector<QRect> strips;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0, start = -1; x < picture.width(); ++x) {
-            const bool inside = x != picture.width() - 1 && picture.pixel(x, y) != key;
-            if (inside && start < 0)
-                start = x;
-            if (!inside && start >= 0) {
-                strips.append(QRect(start, y, x - start, 1));
-                start = -1;
-            }
-        }
+QRegion stripRegion(const QImage& picture) {
+    const QVector<QRect> strips = oneRowStrips(picture);
     QRegion region;
     region.setRects(strips.constData(), static_cast<int>(strips.size()));
     return region;
@@ -64,7 +54,7 @@ TEST(OutlineOfThePictures, SamePixelsInAsFewRectanglesAsQtsOwnRegion) {
     for (const Case& c : cases) {
         SilentProgress progress;
         const QRegion region = CreerRegionDepuisImage(c.picture, progress);
-        const QRegion strips = oneRowStrips(c.picture);
+        const QRegion strips = stripRegion(c.picture);
         const QRegion qt = qtMaskRegion(c.picture);
         EXPECT_TRUE((region ^ strips).isEmpty()) << c.what;
         EXPECT_TRUE((region ^ qt).isEmpty()) << c.what;

@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 #include "platform/Outline.h"
 #include "platform/PictureBox.h"
+#include "tests/platform/OneRowStrips.h"
 
 #include <gtest/gtest.h>
 
@@ -83,18 +84,9 @@ TEST(OutlineRegion, KeyIsTheTopLeftPixelWhateverItIs) {
 
 // The one-pixel-high strips of the picture, united one by one.
 QRegion unitedStrips(const QImage& picture) {
-    const QRgb key = picture.pixel(0, 0);
     QRegion united;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0, start = -1; x < picture.width(); ++x) {
-            const bool inside = x != picture.width() - 1 && picture.pixel(x, y) != key;
-            if (inside && start < 0)
-                start = x;
-            if (!inside && start >= 0) {
-                united += QRect(start, y, x - start, 1);
-                start = -1;
-            }
-        }
+    for (const QRect& strip : oneRowStrips(picture))
+        united += strip;
     return united;
 }
 
