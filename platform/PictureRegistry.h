@@ -1,9 +1,9 @@
 #pragma once
 // The pictures built into the program: bitmap resources by number and the named
-// pictures of the picture holder. The artwork registers how to draw each picture at
-// start-up; a picture is drawn at its first look-up and kept, so the start-up pays only
-// for the pictures its windows show. Tests fill a registry with solid-colour fakes.
-// Owned by the application and handed to what needs it; used on the event thread only.
+// pictures of the picture holder. A picture is registered as it is (the program's come
+// drawn by the build) or as how to draw it; a drawing runs at the picture's first look-up
+// and is kept. Tests fill a registry with solid-colour fakes. Owned by the application and
+// handed to what needs it; used on the event thread only.
 
 #include <QHash>
 #include <QImage>
