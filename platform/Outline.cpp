@@ -51,9 +51,17 @@ QRegion CreerRegionDepuisImage(const QImage& source, OutlineProgress& progress) 
     QVector<QRect> rectangles;
     qsizetype bandStart = 0; // the first rectangle of the band the row above belongs to
     QVector<QRect> row;
+    // The wait window's label keeps its text from one row to the next, so it is written (and
+    // repainted, which waits for the screen) only when the percentage changes: 101 times
+    // whatever the height, not once per row. -1: the window was hidden on the row above.
+    int shownPercent = -1;
     for (int y = 0; y < height; ++y) {
-        if (progress.isShowing())
-            progress.setPercentText(percentText(outlineRowPercent(y, height)));
+        if (!progress.isShowing()) {
+            shownPercent = -1;
+        } else if (const int percent = outlineRowPercent(y, height); percent != shownPercent) {
+            progress.setPercentText(percentText(percent));
+            shownPercent = percent;
+        }
         const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         // The last column never qualifies: it ends the run that reaches it.
         row.clear();

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include <cstring>
+#include <set>
 
 #include <vector>
 
@@ -43,14 +44,19 @@ public:
     void setRemark(const QString& text) override { remarks.push_back(text); }
     bool isShowing() const override {
         ++rowsAsked;
-        return showFromRow >= 0 && rowsAsked > showFromRow;
+        return showFromRow >= 0 && rowsAsked > showFromRow && !hiddenRows.count(rowsAsked - 1);
     }
-    void setPercentText(const QString& text) override { percents.push_back(text); }
+    void setPercentText(const QString& text) override {
+        percents.push_back(text);
+        percentRows.push_back(rowsAsked - 1);
+    }
 
     int showFromRow = 0; // -1: never shown
+    std::set<int> hiddenRows;
     mutable int rowsAsked = 0;
     std::vector<QString> remarks;
     std::vector<QString> percents;
+    std::vector<int> percentRows; // the row each percentage was written on
 };
 
 TEST(OutlineRegion, StripsSplitAtTheKeyAndNeverTakeTheLastColumn) {
@@ -140,10 +146,16 @@ TEST(OutlineProgressReport, PercentagesPerRowWhileShowing) {
     picture.fill(Plate);
     RecordingProgress progress;
     CreerRegionDepuisImage(picture, progress);
-    ASSERT_EQ(progress.percents.size(), 638u);
-    const std::vector<QString> first(progress.percents.begin(), progress.percents.begin() + 6);
-    EXPECT_EQ(first, (std::vector<QString>{" 0 %", " 0 %", " 0 %", " 0 %", " 1 %", " 1 %"}));
-    EXPECT_EQ(progress.percents.back(), " 100 %");
+    // Each percentage once, on the row where it first shows: rows 0 to 3 show 0, row 4 shows 1.
+    ASSERT_EQ(progress.percents.size(), 101u);
+    for (int p = 0; p <= 100; ++p) {
+        EXPECT_EQ(progress.percents[p], percentText(p));
+        const int row = progress.percentRows[p];
+        EXPECT_EQ(outlineRowPercent(row, 638), p);
+        EXPECT_TRUE(row == 0 || outlineRowPercent(row - 1, 638) == p - 1) << p;
+    }
+    EXPECT_EQ(progress.percentRows[1], 4);
+    EXPECT_EQ(progress.percentRows.back(), 634); // 99.53 rounds up; the label holds 100 to the end
     // Half to even: row 319 of 637 is 50.08 -> 50; the rows around 0.5 steps go to even.
     EXPECT_EQ(outlineRowPercent(637 / 2, 638), 50);
     EXPECT_EQ(outlineRowPercent(1, 201), 0); // 0.5 -> 0
@@ -165,6 +177,16 @@ TEST(OutlineProgressReport, NothingButTheRemarkWhileHidden) {
     CreerRegionDepuisImage(picture, later);
     ASSERT_EQ(later.percents.size(), 10u);
     EXPECT_EQ(later.percents.front(), percentText(outlineRowPercent(10, 20)));
+
+    // Hidden on a row and shown again: the percentage is written again, changed or not.
+    QImage tall(5, 638, QImage::Format_RGB32);
+    tall.fill(Plate);
+    RecordingProgress interrupted;
+    interrupted.hiddenRows = {2};
+    CreerRegionDepuisImage(tall, interrupted);
+    EXPECT_EQ(std::vector<int>(interrupted.percentRows.begin(), interrupted.percentRows.begin() + 3),
+              (std::vector<int>{0, 3, 4}));
+    EXPECT_EQ(interrupted.percents[1], " 0 %");
 }
 
 TEST(OutlineProgressReport, OnePixelHighPictureGivesOneHundred) {
