@@ -52,8 +52,8 @@ QRegion CreerRegionDepuisImage(const QImage& source, OutlineProgress& progress) 
     qsizetype bandStart = 0; // the first rectangle of the band the row above belongs to
     QVector<QRect> row;
     // The wait window's label keeps its text from one row to the next, so it is written (and
-    // repainted, which waits for the screen) only when the percentage changes: 101 times
-    // whatever the height, not once per row. -1: the window was hidden on the row above.
+    // repainted on the screen at once) only when the percentage changes: 101 times whatever
+    // the height, not once per row. -1: the window was hidden on the row above.
     int shownPercent = -1;
     for (int y = 0; y < height; ++y) {
         if (!progress.isShowing()) {
