@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include "assets/BakedPictureData.h"
+#include "assets/BakedPictures.h"
 #include "assets/RegisterPictures.h"
 #include "window/ThrownFailureReport.h"
 
@@ -18,7 +20,9 @@ std::string withSeparator(std::string folder) {
 } // namespace
 
 Program::Program(ProgramOptions options) : options_(std::move(options)) {
+    // The pictures as the build drew them; a picture missing there is drawn when first shown.
     assets::registerPictures(pictures);
+    assets::registerBakedPictures(pictures, assets::bakedPictureData());
     connexe.CheminApplication = applicationFolder();
     const ScreenMetrics& screen = options_.screen ? *options_.screen : realScreen_;
     fenetres_ = std::make_unique<SecondaryWindows>(DialogEnvironment{

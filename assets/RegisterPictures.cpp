@@ -80,15 +80,28 @@ QString harnessName(const char* prefix, int harnesses) {
 
 } // namespace
 
-void registerPictures(PictureRegistry& registry) {
+std::vector<RegisteredDrawing> registeredDrawings() {
+    std::vector<RegisteredDrawing> all;
     for (const NumberedDrawing& resource : resources)
-        registry.addResource(resource.number, resource.draw());
+        all.push_back({resource.number, QString(), resource.draw});
     for (int harnesses : pictures::HarnessCounts) {
-        registry.addNamed(harnessName(pictures::FondPrefix, harnesses), drawFond(harnesses));
-        registry.addNamed(harnessName(pictures::IndicateurPrefix, harnesses), drawIndicateur(harnesses));
+        all.push_back(
+            {0, harnessName(pictures::FondPrefix, harnesses), [harnesses] { return drawFond(harnesses); }});
+        all.push_back({0, harnessName(pictures::IndicateurPrefix, harnesses),
+                       [harnesses] { return drawIndicateur(harnesses); }});
     }
     for (const NamedDrawing& picture : named)
-        registry.addNamed(QString::fromLatin1(picture.name), picture.draw());
+        all.push_back({0, QString::fromLatin1(picture.name), picture.draw});
+    return all;
+}
+
+void registerPictures(PictureRegistry& registry) {
+    for (RegisteredDrawing& drawing : registeredDrawings()) {
+        if (drawing.number != 0)
+            registry.addResource(drawing.number, std::move(drawing.draw));
+        else
+            registry.addNamed(drawing.name, std::move(drawing.draw));
+    }
 }
 
 std::vector<CataloguedPicture> drawAllPictures() {

@@ -1,20 +1,41 @@
 // The program's start-up: from nothing to the main window painted for the first time, with
 // the pictures drawn, the settings read, the outline traced, the buttons built and the
-// configuration applied. Headless; the application folder is a scratch folder holding the
-// program's button pictures.
+// configuration applied, each beside a bare Qt Widgets window shown and painted the same way.
+// Headless; the application folder is a scratch folder holding the program's button pictures.
+//
+// Two measures:
+// - cold: a fresh process of this executable, from its start to the first paint, as a weaver
+//   meets it. Both processes load the same libraries and make the same QApplication, so the
+//   difference is what the program does before its window shows. They run headless, or on
+//   the platform TISSAGE_STARTUP_PLATFORM names: under tests/with_xvfb.sh, "xcb" measures
+//   them on an X server.
+// - warm: in this process, again and again, once the font database and Qt's caches are filled.
 
 #include "app/Program.h"
 #include "bench/OffscreenBenchMain.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Notes the first paint of the window it watches.
 struct FirstPaint : QObject {
@@ -25,31 +46,142 @@ struct FirstPaint : QObject {
     }
 };
 
-void BM_StartUpToFirstPaint(benchmark::State& state) {
-    namespace fs = std::filesystem;
+// Runs `show` on a window and returns at the window's first paint.
+template <class Show> void untilFirstPaint(QWidget& window, Show show) {
+    FirstPaint watcher;
+    window.installEventFilter(&watcher);
+    show();
+    while (!watcher.painted)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    window.removeEventFilter(&watcher);
+}
+
+// The baseline: a plain window of the main window's size.
+struct BareWindow : QWidget {
+    BareWindow() { resize(808, 638); }
+};
+
+// The program as main() makes it, on a fixed screen, in a given application folder.
+struct StartedProgram {
+    tissage::FixedScreen screen{1280, 1024};
+    tissage::Program program;
+    explicit StartedProgram(const std::string& applicationFolder)
+        : program(tissage::ProgramOptions{applicationFolder, nullptr, &screen}) {
+        untilFirstPaint(program.fenetre(), [this] { program.start(); });
+    }
+};
+
+// An application folder with an empty Data/ and the program's button pictures.
+struct ScratchApplicationFolder {
     QTemporaryDir folder;
-    fs::create_directory(fs::path(folder.path().toStdString()) / "Data");
-    fs::copy(fs::path(TISSAGE_APP_DIR) / "Dessins Boutons",
-             fs::path(folder.path().toStdString()) / "Dessins Boutons", fs::copy_options::recursive);
-    tissage::FixedScreen screen(1280, 1024);
+    ScratchApplicationFolder() {
+        const fs::path root = folder.path().toStdString();
+        fs::create_directory(root / "Data");
+        fs::copy(fs::path(TISSAGE_APP_DIR) / "Dessins Boutons", root / "Dessins Boutons",
+                 fs::copy_options::recursive);
+    }
+    std::string path() const { return folder.path().toStdString(); }
+};
+
+// The child's side of a cold start: "--first-paint bare" or "--first-paint program FOLDER".
+// It writes one byte to its standard output at the first paint and ends there, without the
+// teardown, which no weaver waits for.
+constexpr const char* ChildFlag = "--first-paint";
+
+[[noreturn]] void runChild(int argc, char** argv) {
+    const QByteArray platform = qgetenv("TISSAGE_STARTUP_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
+    QApplication application(argc, argv);
+    std::unique_ptr<StartedProgram> program;
+    std::unique_ptr<BareWindow> bare;
+    if (std::strcmp(argv[2], "program") == 0) {
+        if (argc < 4)
+            _exit(2);
+        program = std::make_unique<StartedProgram>(argv[3]);
+    } else {
+        bare = std::make_unique<BareWindow>();
+        untilFirstPaint(*bare, [&] { bare->show(); });
+    }
+    const char painted = 'p';
+    const bool written = write(STDOUT_FILENO, &painted, 1) == 1;
+    _exit(written ? 0 : 1);
+}
+
+// Starts this executable as a child and returns once it has painted; the wait for its end
+// is not timed. The children's own processor time is reported beside the wall time: on a
+// busy machine it moves less.
+void coldStart(benchmark::State& state, std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    static std::string self = fs::read_symlink("/proc/self/exe").string();
+    argv.push_back(self.data());
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    double childSeconds = 0;
     for (auto _ : state) {
-        tissage::ProgramOptions options;
-        options.applicationFolder = folder.path().toStdString();
-        options.screen = &screen;
-        tissage::Program program(options);
-        FirstPaint watcher;
-        program.fenetre().installEventFilter(&watcher);
-        program.start();
-        while (!watcher.painted)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        program.fenetre().removeEventFilter(&watcher);
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+        // Qt's notes on the headless platform ("does not support setting window masks").
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeEnds[1]);
+        char painted = 0;
+        const bool heard = spawned == 0 && read(pipeEnds[0], &painted, 1) == 1;
         state.PauseTiming();
-        program.fenetre().Hide();
+        close(pipeEnds[0]);
+        int status = 0;
+        rusage usage{};
+        if (spawned == 0)
+            wait4(child, &status, 0, &usage);
+        if (!heard || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the child did not paint");
+            return;
+        }
+        childSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                        static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
         state.ResumeTiming();
     }
+    state.counters["child_cpu_ms"] =
+        benchmark::Counter(childSeconds * 1000, benchmark::Counter::kAvgIterations);
+}
+
+void BM_ColdBareWindow(benchmark::State& state) { coldStart(state, {ChildFlag, "bare"}); }
+BENCHMARK(BM_ColdBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ColdStartUpToFirstPaint(benchmark::State& state) {
+    const ScratchApplicationFolder folder;
+    coldStart(state, {ChildFlag, "program", folder.path()});
+}
+BENCHMARK(BM_ColdStartUpToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WarmBareWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        BareWindow window;
+        untilFirstPaint(window, [&] { window.show(); });
+    }
+}
+BENCHMARK(BM_WarmBareWindow)->Unit(benchmark::kMillisecond);
+
+void BM_StartUpToFirstPaint(benchmark::State& state) {
+    const ScratchApplicationFolder folder;
+    for (auto _ : state)
+        StartedProgram program(folder.path());
 }
 BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return runOffscreenBenchmarks<QApplication>(argc, argv); }
+int main(int argc, char** argv) {
+    if (argc >= 3 && std::strcmp(argv[1], ChildFlag) == 0)
+        runChild(argc, argv);
+    return runOffscreenBenchmarks<QApplication>(argc, argv);
+}

@@ -179,10 +179,9 @@ void Form::handlerFailed(const QString& description, int number) {
                  qPrintable(description));
 }
 
-void Form::paintEvent(QPaintEvent*) {
+void Form::paintEvent(QPaintEvent* e) {
     QPainter painter(this);
-    painter.fillRect(rect(), toQColor(surface().BackColor()));
-    painter.drawImage(QPoint(0, 0), surface().image());
+    paintSurface(painter, e->region(), QPoint(0, 0));
 }
 
 void Form::mousePressEvent(QMouseEvent* e) {

@@ -33,8 +33,10 @@ int outlineRowPercent(int row, int rows);
 // " 45 %": one leading blank, the number, " %".
 QString percentText(int percent);
 
-// The strips of the picture, built in one pass over its scan lines; an empty region when no
-// pixel qualifies. Progress goes to the sink row by row, the percentage only while it shows.
+// The strips of the picture, built in one pass over its scan lines, rows with the same runs
+// merged into one band as Qt's own regions are; an empty region when no pixel qualifies.
+// Progress goes to the sink row by row, the percentage only while it shows and only on the
+// rows where it changes: the label holds it in between.
 QRegion CreerRegionDepuisImage(const QImage& picture, OutlineProgress& progress);
 // The same, read from the box's own retained picture (never from a grab of the widget).
 QRegion CreerRegionDepuisImage(const Surface& box, OutlineProgress& progress);

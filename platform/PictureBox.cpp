@@ -1,5 +1,6 @@
 #include "platform/PictureBox.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace tissage {
@@ -13,11 +14,9 @@ PictureBox::PictureBox(QWidget* parent) : SurfacePlaced(screenFor(parent), paren
 
 PictureBox::~PictureBox() { surface().setObserver(nullptr); }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* e) {
     QPainter painter(this);
-    const QPoint origin = contentsRect().topLeft();
-    painter.fillRect(rect(), toQColor(surface().BackColor()));
-    painter.drawImage(origin, surface().image());
+    paintSurface(painter, e->region(), contentsRect().topLeft());
     if (surface().BorderStyle() != 0) {
         // A sunken two-pixel frame around the drawing area.
         const QRect r = rect().adjusted(0, 0, -1, -1);

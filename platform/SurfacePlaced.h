@@ -6,6 +6,9 @@
 
 #include "platform/Surface.h"
 
+#include <QPainter>
+#include <QRegion>
+
 #include <utility>
 
 namespace tissage {
@@ -33,6 +36,21 @@ public:
     }
 
 protected:
+    // Paints the background colour, then the retained picture with its top-left corner at
+    // `origin`, over the region to repaint. Rectangle by rectangle: in a window shaped to its
+    // picture the region is a union of rectangles, and through a clip of many rectangles Qt
+    // draws the picture run of pixels by run, handing the runs to a pool of threads that a busy
+    // machine keeps the first paint waiting for; inside one rectangle it copies the lines.
+    void paintSurface(QPainter& painter, const QRegion& region, QPoint origin) const {
+        const QColor background = toQColor(surface_.BackColor());
+        for (const QRect& r : region) {
+            painter.setClipRect(r);
+            painter.fillRect(r, background);
+            painter.drawImage(origin, surface_.image());
+        }
+        painter.setClipping(false);
+    }
+
     // A mouse position in pixels, in the surface's current unit.
     double surfaceUnitX(double pixels) const {
         return surface_.ScaleMode() == ScalePixels ? pixels : pixels * surface_.screen().TwipsPerPixelX();

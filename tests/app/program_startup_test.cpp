@@ -3,6 +3,9 @@
 #include "assets/PictureNames.h"
 #include "tests/app/ProgramFixture.h"
 
+#include "assets/BakedPictureData.h"
+#include "assets/RegisterPictures.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -78,6 +81,18 @@ TEST_F(ProgramStartUp, TheFirstStartUpPlacesEveryButtonAndShowsOnlyTheMainComman
     // Scripts that drive the program find its main window by this title.
     EXPECT_EQ(window().windowTitle(), "tissage");
     EXPECT_EQ(window().link().IntervalleScrutation, 100);
+}
+
+TEST_F(ProgramStartUp, ThePicturesAreTheOnesTheBuildDrewNotDrawnAgain) {
+    start();
+    const QByteArrayView baked = assets::bakedPictureData();
+    for (const assets::RegisteredDrawing& drawing : assets::registeredDrawings()) {
+        const QImage picture = drawing.number != 0 ? program_->pictures.resource(drawing.number)
+                                                   : program_->pictures.named(drawing.name);
+        const auto* bits = reinterpret_cast<const char*>(picture.constBits());
+        EXPECT_TRUE(bits >= baked.data() && bits + picture.sizeInBytes() <= baked.data() + baked.size())
+            << drawing.number << drawing.name.toStdString();
+    }
 }
 
 TEST_F(ProgramStartUp, WithoutADataFolderItStartsAndSaysSo) {

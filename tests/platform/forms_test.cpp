@@ -347,4 +347,29 @@ TEST(FormControls, DrawingOnAHiddenBoxShowsWhenShown) {
     EXPECT_EQ(fromQRgb(shown.pixel(20, 20)), RGB(0, 0, 255));
 }
 
+TEST(FormControls, TheRetainedPictureIsPaintedInEveryRectangleOfTheRegionAndNowhereElse) {
+    const FixedScreen screen(1024, 768);
+    Form window(screen);
+    window.move(0, 0, 40 * 15, 30 * 15);
+    Surface& s = window.surface();
+    s.setAutoRedraw(true);
+    s.setBackColor(RGB(0, 0, 255));
+    s.setScaleMode(ScalePixels);
+    for (int y = 0; y < 30; ++y)
+        s.Line(0, y, 39, y, RGB(y * 8, 255 - y * 8, 40), LineKind::Line);
+    // Three bands of rectangles, as a window's outline makes them.
+    QRegion outline(QRect(0, 0, 10, 5));
+    outline += QRect(20, 0, 15, 5);
+    outline += QRect(5, 10, 30, 8);
+    outline += QRect(2, 25, 3, 3);
+    QImage target(40, 30, QImage::Format_RGB32);
+    const QRgb untouched = qRgb(1, 2, 3);
+    target.fill(untouched);
+    window.render(&target, QPoint(), outline);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(target.pixel(x, y), outline.contains(QPoint(x, y)) ? s.image().pixel(x, y) : untouched)
+                << x << "," << y;
+}
+
 } // namespace

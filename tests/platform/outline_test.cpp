@@ -1,10 +1,14 @@
 #include "platform/Form.h"
 #include "platform/Outline.h"
 #include "platform/PictureBox.h"
+#include "tests/platform/OneRowStrips.h"
 
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
+
+#include <cstring>
+#include <set>
 
 #include <vector>
 
@@ -40,14 +44,19 @@ public:
     void setRemark(const QString& text) override { remarks.push_back(text); }
     bool isShowing() const override {
         ++rowsAsked;
-        return showFromRow >= 0 && rowsAsked > showFromRow;
+        return showFromRow >= 0 && rowsAsked > showFromRow && !hiddenRows.count(rowsAsked - 1);
     }
-    void setPercentText(const QString& text) override { percents.push_back(text); }
+    void setPercentText(const QString& text) override {
+        percents.push_back(text);
+        percentRows.push_back(rowsAsked - 1);
+    }
 
     int showFromRow = 0; // -1: never shown
+    std::set<int> hiddenRows;
     mutable int rowsAsked = 0;
     std::vector<QString> remarks;
     std::vector<QString> percents;
+    std::vector<int> percentRows; // the row each percentage was written on
 };
 
 TEST(OutlineRegion, StripsSplitAtTheKeyAndNeverTakeTheLastColumn) {
@@ -79,6 +88,37 @@ TEST(OutlineRegion, KeyIsTheTopLeftPixelWhateverItIs) {
     EXPECT_EQ(membership(region, {4, 2}), (std::vector<std::string>{".##.", "..#."}));
 }
 
+// The one-pixel-high strips of the picture, united one by one.
+QRegion unitedStrips(const QImage& picture) {
+    QRegion united;
+    for (const QRect& strip : oneRowStrips(picture))
+        united += strip;
+    return united;
+}
+
+TEST(OutlineRegion, RowsWithTheSameRunsShareOneBand) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> picture;
+        int rectangles;
+    };
+    const std::vector<Case> cases = {
+        {"equal rows: one rectangle", {".###.", ".###.", ".###."}, 1},
+        {"two runs over two rows, then one run", {".#.##.", ".#.##.", ".####."}, 3},
+        {"a key row between equal rows", {".##.", "....", ".##."}, 2},
+        {"same count of runs, other columns", {".##..", "..##."}, 2},
+        {"rows that differ only in the last column", {".##.", ".###"}, 1},
+        {"a band that comes back lower down", {".##.", "####", ".##.", ".##."}, 3},
+    };
+    for (const auto& c : cases) {
+        RecordingProgress progress;
+        const QImage picture = pictureOf(c.picture);
+        const QRegion region = CreerRegionDepuisImage(picture, progress);
+        EXPECT_TRUE((region ^ unitedStrips(picture)).isEmpty()) << c.what;
+        EXPECT_EQ(region.rectCount(), c.rectangles) << c.what;
+    }
+}
+
 TEST(OutlineRegion, SameAsAUnionOfStripsOnARandomPicture) {
     QImage picture(97, 41, QImage::Format_RGB32);
     QRandomGenerator random(1234);
@@ -86,6 +126,9 @@ TEST(OutlineRegion, SameAsAUnionOfStripsOnARandomPicture) {
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel(x, y, random.bounded(3) == 0 ? Key : Plate);
     picture.setPixel(0, 0, Key);
+    // Every fourth row repeats the one above, so that some bands grow.
+    for (int y = 1; y < picture.height(); y += 4)
+        std::memcpy(picture.scanLine(y), picture.constScanLine(y - 1), picture.bytesPerLine());
     QRegion expected;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width() - 1; ++x)
@@ -95,6 +138,7 @@ TEST(OutlineRegion, SameAsAUnionOfStripsOnARandomPicture) {
     const QRegion region = CreerRegionDepuisImage(picture, progress);
     EXPECT_TRUE((region ^ expected).isEmpty());
     EXPECT_EQ(region.boundingRect(), expected.boundingRect());
+    EXPECT_LT(region.rectCount(), unitedStrips(picture).rectCount());
 }
 
 TEST(OutlineProgressReport, PercentagesPerRowWhileShowing) {
@@ -102,10 +146,16 @@ TEST(OutlineProgressReport, PercentagesPerRowWhileShowing) {
     picture.fill(Plate);
     RecordingProgress progress;
     CreerRegionDepuisImage(picture, progress);
-    ASSERT_EQ(progress.percents.size(), 638u);
-    const std::vector<QString> first(progress.percents.begin(), progress.percents.begin() + 6);
-    EXPECT_EQ(first, (std::vector<QString>{" 0 %", " 0 %", " 0 %", " 0 %", " 1 %", " 1 %"}));
-    EXPECT_EQ(progress.percents.back(), " 100 %");
+    // Each percentage once, on the row where it first shows: rows 0 to 3 show 0, row 4 shows 1.
+    ASSERT_EQ(progress.percents.size(), 101u);
+    for (int p = 0; p <= 100; ++p) {
+        EXPECT_EQ(progress.percents[p], percentText(p));
+        const int row = progress.percentRows[p];
+        EXPECT_EQ(outlineRowPercent(row, 638), p);
+        EXPECT_TRUE(row == 0 || outlineRowPercent(row - 1, 638) == p - 1) << p;
+    }
+    EXPECT_EQ(progress.percentRows[1], 4);
+    EXPECT_EQ(progress.percentRows.back(), 634); // 99.53 rounds up; the label holds 100 to the end
     // Half to even: row 319 of 637 is 50.08 -> 50; the rows around 0.5 steps go to even.
     EXPECT_EQ(outlineRowPercent(637 / 2, 638), 50);
     EXPECT_EQ(outlineRowPercent(1, 201), 0); // 0.5 -> 0
@@ -127,6 +177,16 @@ TEST(OutlineProgressReport, NothingButTheRemarkWhileHidden) {
     CreerRegionDepuisImage(picture, later);
     ASSERT_EQ(later.percents.size(), 10u);
     EXPECT_EQ(later.percents.front(), percentText(outlineRowPercent(10, 20)));
+
+    // Hidden on a row and shown again: the percentage is written again, changed or not.
+    QImage tall(5, 638, QImage::Format_RGB32);
+    tall.fill(Plate);
+    RecordingProgress interrupted;
+    interrupted.hiddenRows = {2};
+    CreerRegionDepuisImage(tall, interrupted);
+    EXPECT_EQ(std::vector<int>(interrupted.percentRows.begin(), interrupted.percentRows.begin() + 3),
+              (std::vector<int>{0, 3, 4}));
+    EXPECT_EQ(interrupted.percents[1], " 0 %");
 }
 
 TEST(OutlineProgressReport, OnePixelHighPictureGivesOneHundred) {

@@ -80,6 +80,31 @@ TEST(PictureFiles, ResourcesByNumber) {
     }
 }
 
+TEST(PictureFiles, ARegisteredDrawingRunsAtTheFirstLookUpOnly) {
+    PictureRegistry registry;
+    int drawn = 0;
+    const auto drawing = [&drawn] {
+        ++drawn;
+        QImage picture(3, 2, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        return picture;
+    };
+    registry.addNamed(QStringLiteral("Fond24"), drawing);
+    registry.addResource(101, drawing);
+    EXPECT_TRUE(registry.hasNamed(QStringLiteral("Fond24")));
+    EXPECT_TRUE(registry.hasResource(101));
+    EXPECT_EQ(drawn, 0);
+
+    const QImage first = registry.named(QStringLiteral("Fond24"));
+    const QImage again = registry.named(QStringLiteral("Fond24"));
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(first.size(), QSize(3, 2));
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(LoadResPicture(registry, 101).pixel(2, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(drawn, 2); // the resource is a drawing of its own
+    EXPECT_TRUE(registry.named(QStringLiteral("Fond8")).isNull());
+}
+
 TEST(DisplayChoice, X11UnderWaylandUnlessTheUserChose) {
     struct Case {
         DisplayEnvironment env;
