@@ -14,7 +14,7 @@ void raiseHarnesses(std::string_view list, LigneLevee& row) {
     for (int field = 0; field < MaxChampsLigne; ++field) {
         const auto comma = list.find(',', start);
         const auto text = list.substr(start, comma == std::string_view::npos ? list.npos : comma - start);
-        const auto harness = toInt16(leadingNumber(text));
+        const auto harness = leadingInt16(text);
         if (harness && *harness >= 0 && *harness <= MaxLames)
             row[static_cast<std::size_t>(*harness)] = 1;
         if (comma == std::string_view::npos)

@@ -1,5 +1,7 @@
 #include "engine/PickOrder.h"
 
+#include "engine/Texte.h"
+
 namespace tissage {
 
 std::string tabbyLine(std::string_view key, int first, int harnessCount) {
@@ -7,18 +9,14 @@ std::string tabbyLine(std::string_view key, int first, int harnessCount) {
     for (int h = first; h <= harnessCount; h += 2) {
         if (h != first)
             line += ',';
-        line += std::to_string(h);
+        line += decimalText(h);
     }
     return line;
 }
 
-std::string tabbyALine(int harnessCount) {
-    return tabbyLine("TabbyA=", 1, harnessCount);
-}
+std::string tabbyALine(int harnessCount) { return tabbyLine("TabbyA=", 1, harnessCount); }
 
-std::string tabbyBLine(int harnessCount) {
-    return tabbyLine("TabbyB=", 2, harnessCount);
-}
+std::string tabbyBLine(int harnessCount) { return tabbyLine("TabbyB=", 2, harnessCount); }
 
 std::vector<std::string> patternOnlyList(const std::vector<std::string>& patternPicks) {
     return patternPicks;
