@@ -1,7 +1,8 @@
 #include "link/Conversion.h"
 
+#include "numbers/NumberText.h"
+
 #include <cctype>
-#include <cstdio>
 
 namespace tissage {
 
@@ -59,9 +60,7 @@ std::string ConvH2D(std::string_view chiffreHexadecimale2) {
         return {};
     // Fifteen significant digits: whole numbers print without a point, as the loom's
     // byte values always are.
-    char text[32];
-    std::snprintf(text, sizeof text, "%.15G", *value);
-    return text;
+    return significantDigits(*value, 15);
 }
 
 } // namespace tissage

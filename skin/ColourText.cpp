@@ -1,11 +1,10 @@
 #include "skin/ColourText.h"
 
+#include "numbers/NumberText.h"
 #include "platform/PlatformError.h"
 #include "skin/PixelUnits.h"
 
-#include <cctype>
 #include <cstdint>
-#include <cstdio>
 
 namespace tissage {
 
@@ -23,45 +22,12 @@ double readPart(const std::string& part) {
     for (char c : part)
         if (c != ' ')
             compact += c;
-    std::size_t i = 0;
-    std::string number;
-    if (i < compact.size() && (compact[i] == '+' || compact[i] == '-'))
-        number += compact[i++];
-    bool digits = false;
-    while (i < compact.size() && std::isdigit(static_cast<unsigned char>(compact[i]))) {
-        number += compact[i++];
-        digits = true;
-    }
-    if (i < compact.size() && compact[i] == '.') {
-        number += compact[i++];
-        while (i < compact.size() && std::isdigit(static_cast<unsigned char>(compact[i]))) {
-            number += compact[i++];
-            digits = true;
-        }
-    }
-    if (!digits)
-        return 0;
-    if (i < compact.size() && (compact[i] == 'E' || compact[i] == 'e')) {
-        std::string exponent = "e";
-        std::size_t j = i + 1;
-        if (j < compact.size() && (compact[j] == '+' || compact[j] == '-'))
-            exponent += compact[j++];
-        const std::size_t firstDigit = j;
-        while (j < compact.size() && std::isdigit(static_cast<unsigned char>(compact[j])))
-            exponent += compact[j++];
-        if (j > firstDigit)
-            number += exponent;
-    }
-    return std::strtod(number.c_str(), nullptr);
+    return decimalPrefix(compact, Exponent::Accepted);
 }
 
 // Upper-case hexadecimal with the digits the value needs, at least two; a negative value
 // is written as its 16-bit pattern.
-std::string hexDigits(std::int16_t value) {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "%02X", static_cast<unsigned>(static_cast<std::uint16_t>(value)));
-    return buffer;
-}
+std::string hexDigits(std::int16_t value) { return upperHex(static_cast<std::uint16_t>(value), 2); }
 
 } // namespace
 

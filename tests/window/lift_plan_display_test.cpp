@@ -1,4 +1,5 @@
 #include "WindowPartsFixture.h"
+#include "tests/DesktopLocale.h"
 
 #include <QTest>
 
@@ -214,6 +215,24 @@ TEST_F(StartingPickEntry, EnterAcceptsAPickOfTheList) {
     type("13.5");
     enter();
     EXPECT_EQ(tissage.DuiteCourante, 14);
+}
+
+// A French desktop's weaver types "3,5": the entry shows "3.5", and Enter takes pick 4 as it
+// does on any desktop, not the 3 that a reader following the desktop's "," would see.
+TEST_F(StartingPickEntry, ThreeCommaFiveGivesPickFourOnAFrenchDesktop) {
+    const DesktopLocale french(FrenchLocale);
+    if (!french.active())
+        GTEST_SKIP() << missingLocaleMessage(FrenchLocale);
+    etat.TissageEnMarche = Vrai;
+    type("3,5");
+    EXPECT_EQ(controls->TxtDuite->Text(), "3.5");
+    enter();
+    EXPECT_EQ(tissage.DuiteCourante, 4);
+    EXPECT_EQ(sends, 1);
+    EXPECT_FALSE(controls->FondEntreDuite->Visible());
+
+    display->ouvrirEntreeDuite();
+    EXPECT_EQ(controls->TxtDuite->Text(), " 4");
 }
 
 TEST_F(StartingPickEntry, OtherValuesAreIgnoredAndThePanelStaysOpen) {
