@@ -115,7 +115,10 @@ double leadingNumber(std::string_view text) {
 }
 
 double roundHalfEven(double value) {
-    return std::nearbyint(value); // the default rounding mode rounds halves to even
+    // The default rounding mode rounds halves to even. rint rather than nearbyint: the two
+    // differ only in the inexact flag, which nothing reads, and nearbyint saves and restores
+    // the floating-point state at every call.
+    return std::rint(value);
 }
 
 std::optional<std::int16_t> toInt16(double value) {

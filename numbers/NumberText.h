@@ -40,6 +40,36 @@ std::optional<std::int16_t> toInt16(double value);
 // when that fits 16 bits.
 std::optional<std::int16_t> leadingInt16(std::string_view text);
 
+// The number at the start of [text, end) as leadingInt16 reads it, as a plain int
+// (NotSixteenBits when it does not fit 16 bits), quick for the numbers a lift plan is made
+// of: blanks and at most four digits that nothing continues are read at once; anything
+// else is read by leadingInt16. `stop` is past the blanks and digits read at once, or the
+// start of the text. (A parse of a large pattern reads tens of thousands of them: a call,
+// or a small optional assembled in memory, costs more than their digits.)
+constexpr int NotSixteenBits = -65536;
+struct QuickNumber {
+    int value;
+    const char* stop;
+};
+inline QuickNumber quickLeadingInt16(const char* text, const char* end) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const char* p = text;
+    while (p != end && *p == ' ')
+        ++p;
+    const char* const first = p;
+    int value = 0;
+    for (; p != end && p - first < 4 && isDigit(*p); ++p)
+        value = value * 10 + (*p - '0');
+    if (p != end) {
+        const char next = *p;
+        if (isDigit(next) || next == '.' || (p == first && (next == '+' || next == '-'))) {
+            const auto number = leadingInt16(std::string_view(text, static_cast<std::size_t>(end - text)));
+            return {number ? *number : NotSixteenBits, text};
+        }
+    }
+    return {value, p};
+}
+
 // A whole number in decimal: "57", "-3".
 std::string decimalText(long long value);
 

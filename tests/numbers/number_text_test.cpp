@@ -9,6 +9,7 @@
 #include <limits>
 #include <locale.h>
 #include <string>
+#include <vector>
 
 namespace tissage {
 namespace {
@@ -147,6 +148,46 @@ TEST_P(EveryLocale, TheNumberOfATextIsItsLeadingNumberRoundedHalfToEven) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(leadingInt16(c.text), c.number) << c.text;
+}
+
+// The quick reader of lift-plan numbers must read every text as the general one does:
+// every text of up to five characters from the ones that matter to a number, alone and
+// followed by more of a list.
+TEST(QuickLeadingInt16, ReadsEveryShortTextAsTheGeneralReader) {
+    const std::string alphabet = " 0159.+-,xe";
+    std::string text;
+    int checked = 0;
+    const auto check = [&](const std::string& whole) {
+        const char* const begin = whole.data();
+        const auto quick = quickLeadingInt16(begin, begin + whole.size());
+        const auto general = leadingInt16(whole);
+        ASSERT_EQ(quick.value, general ? *general : NotSixteenBits) << '"' << whole << '"';
+        // What was read at once is blanks, then digits.
+        const std::string_view read(begin, static_cast<std::size_t>(quick.stop - begin));
+        const auto digits = read.find_first_not_of(' ');
+        ASSERT_TRUE(digits == std::string_view::npos ||
+                    read.substr(digits).find_first_not_of("0123456789") == std::string_view::npos)
+            << '"' << whole << '"';
+        ++checked;
+    };
+    for (std::size_t length = 0; length <= 5; ++length) {
+        std::vector<std::size_t> letters(length, 0);
+        for (;;) {
+            text.clear();
+            for (std::size_t letter : letters)
+                text += alphabet[letter];
+            check(text);
+            check(text + ",24,3");
+            std::size_t k = 0;
+            while (k < length && ++letters[k] == alphabet.size())
+                letters[k++] = 0;
+            if (k == length)
+                break;
+        }
+    }
+    for (const char* text : {"32767", "32768", "99999", "-32768", "  1234", "12345,1", "0024,5"})
+        check(text);
+    EXPECT_GT(checked, 300000);
 }
 
 TEST_P(EveryLocale, WritesNumbersWithoutTheLocale) {
