@@ -2,8 +2,6 @@
 
 #include "numbers/NumberText.h"
 
-#include <cctype>
-
 namespace tissage {
 
 std::optional<double> ConvB2D(std::string_view chiffreBinaire2) {
@@ -42,12 +40,14 @@ std::string ConvH2B(std::string_view chiffreHexadecimale1) {
     std::string result;
     result.reserve(chiffreHexadecimale1.size() * 4);
     for (char c : chiffreHexadecimale1) {
-        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        // Lower case is taken as upper case, by hand: toupper follows the locale.
         int value = 0;
-        if (upper >= '0' && upper <= '9')
-            value = upper - '0';
-        else if (upper >= 'A' && upper <= 'F')
-            value = upper - 'A' + 10;
+        if (c >= '0' && c <= '9')
+            value = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            value = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            value = c - 'a' + 10;
         for (int bit = 3; bit >= 0; --bit)
             result += (value >> bit) & 1 ? '1' : '0';
     }
