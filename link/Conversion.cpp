@@ -40,14 +40,7 @@ std::string ConvH2B(std::string_view chiffreHexadecimale1) {
     std::string result;
     result.reserve(chiffreHexadecimale1.size() * 4);
     for (char c : chiffreHexadecimale1) {
-        // Lower case is taken as upper case, by hand: toupper follows the locale.
-        int value = 0;
-        if (c >= '0' && c <= '9')
-            value = c - '0';
-        else if (c >= 'A' && c <= 'F')
-            value = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f')
-            value = c - 'a' + 10;
+        const int value = hexDigitValue(c).value_or(0);
         for (int bit = 3; bit >= 0; --bit)
             result += (value >> bit) & 1 ? '1' : '0';
     }

@@ -132,6 +132,16 @@ std::optional<std::int16_t> toInt16(double value) {
 
 std::optional<std::int16_t> leadingInt16(std::string_view text) { return toInt16(leadingNumber(text)); }
 
+std::optional<int> hexDigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return std::nullopt;
+}
+
 std::string decimalText(long long value) {
     std::array<char, 24> text{};
     const auto result = std::to_chars(text.data(), text.data() + text.size(), value);

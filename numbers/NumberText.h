@@ -70,6 +70,9 @@ inline QuickNumber quickLeadingInt16(const char* text, const char* end) {
     return {value, p};
 }
 
+// The value of a hexadecimal digit, upper or lower case; nothing for any other character.
+std::optional<int> hexDigitValue(char c);
+
 // A whole number in decimal: "57", "-3".
 std::string decimalText(long long value);
 

@@ -57,17 +57,10 @@ Colour colourFromLiteral(const std::string& literal) {
         typeMismatch();
     std::uint64_t value = 0;
     for (std::size_t i = 2; i < end; ++i) {
-        const char c = literal[i];
-        int digit = 0;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else
+        const auto digit = hexDigitValue(literal[i]);
+        if (!digit)
             typeMismatch();
-        value = value * 16 + digit;
+        value = value * 16 + static_cast<std::uint64_t>(*digit);
         if (value > 0xFFFFFFFFull)
             throw PlatformError(PlatformErrorNumber::Overflow, "Overflow");
     }

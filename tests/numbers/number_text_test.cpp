@@ -231,6 +231,15 @@ TEST_P(EveryLocale, WritesNumbersWithoutTheLocale) {
         EXPECT_EQ(significantDigits(c.value, 15), c.text) << c.value;
 }
 
+TEST(HexDigitValue, BothCasesAndNothingElse) {
+    EXPECT_EQ(hexDigitValue('0'), 0);
+    EXPECT_EQ(hexDigitValue('9'), 9);
+    EXPECT_EQ(hexDigitValue('A'), 10);
+    EXPECT_EQ(hexDigitValue('f'), 15);
+    for (char c : {'g', 'G', ' ', '/', ':', '@', '`', '\xC9'})
+        EXPECT_FALSE(hexDigitValue(c).has_value()) << c;
+}
+
 TEST(TrimBlanks, RemovesSpacesOnly) {
     EXPECT_EQ(trimBlanks("  a b  "), "a b");
     EXPECT_EQ(trimBlanks("\ta "), "\ta");
