@@ -103,7 +103,7 @@ void BM_PlainRead(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(total);
 }
-BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadParseOrder(benchmark::State& state) {
     Engine e(static_cast<std::int16_t>(state.range(0)));
@@ -113,7 +113,7 @@ void BM_ReadParseOrder(benchmark::State& state) {
     }
     state.counters["picks"] = e.modele.NombreDuites;
 }
-BENCHMARK(BM_ReadParseOrder)->ArgName("mode")->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadParseOrder)->ArgName("mode")->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 void BM_Step(benchmark::State& state) {
     Engine e(3);
