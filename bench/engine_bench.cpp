@@ -1,5 +1,6 @@
 // The weaving engine on the largest pattern it takes: 2500 picks on 24 harnesses, read
-// from a file, parsed and ordered in each weaving mode; and one step of the current pick.
+// from a file, parsed and ordered in each weaving mode, beside a plain read of the same
+// file's bytes in the same run; and one step of the current pick.
 
 #include "engine/WeavingEngine.h"
 #include "tests/TempFolder.h"
@@ -7,9 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace tissage {
 namespace {
@@ -38,7 +42,7 @@ struct SilentWindows : FenetreErreur, NoLiftPlanNotice, WaitProgress, PatternFil
 
 // A 2500-pick pattern on 24 harnesses: a broken twill, half the harnesses up on each pick.
 class LargePattern {
-  public:
+public:
     LargePattern() {
         if (!folder_.exists())
             std::abort();
@@ -54,7 +58,7 @@ class LargePattern {
     }
     std::string path() const { return (folder_.path() / "large.wif").string(); }
 
-  private:
+private:
     TempFolder folder_{"tissage-bench"};
 };
 
@@ -81,6 +85,26 @@ struct Engine {
     }
 };
 
+// The baseline: the file's bytes read into memory and nothing done with them, the least any
+// reader of the pattern must spend.
+void BM_PlainRead(benchmark::State& state) {
+    const std::string path = largePattern().path();
+    std::vector<char> bytes(1 << 20);
+    std::size_t total = 0;
+    for (auto _ : state) {
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            std::abort();
+        total = 0;
+        for (ssize_t got; (got = ::read(descriptor, bytes.data(), bytes.size())) > 0;)
+            total += static_cast<std::size_t>(got);
+        ::close(descriptor);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.counters["bytes"] = static_cast<double>(total);
+}
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
+
 void BM_ReadParseOrder(benchmark::State& state) {
     Engine e(static_cast<std::int16_t>(state.range(0)));
     for (auto _ : state) {
@@ -89,7 +113,7 @@ void BM_ReadParseOrder(benchmark::State& state) {
     }
     state.counters["picks"] = e.modele.NombreDuites;
 }
-BENCHMARK(BM_ReadParseOrder)->ArgName("mode")->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadParseOrder)->ArgName("mode")->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 void BM_Step(benchmark::State& state) {
     Engine e(3);

@@ -1,15 +1,10 @@
 #pragma once
-// Reading the lift-plan section of a WIF pattern, line by line, without touching the model.
+// Reading the lift-plan section of a WIF pattern, line by line.
 
-#include <istream>
-#include <string>
-#include <vector>
+#include "engine/LineReader.h"
+#include "engine/ModuleTissage.h"
 
 namespace tissage {
-
-// Reads one line; CR LF, LF and a lone CR all end a line (files come from Windows,
-// Unix and old Macs). False at the end of the input when no character was left.
-bool readTextLine(std::istream& in, std::string& line);
 
 struct LiftPlanSection {
     enum class Outcome {
@@ -18,8 +13,7 @@ struct LiftPlanSection {
         TooManyLines, // a line was taken after the last pick line the model has room for
     };
     Outcome outcome = Outcome::NoSection;
-    std::string header;             // the "[LIFTPLAN]" line itself
-    std::vector<std::string> picks; // the pick lines, blank ones dropped
+    int count = 0; // the pick lines read
 };
 
 // Section rules: a line equal to "[LIFTPLAN]" starts the section and is taken as its
@@ -27,6 +21,9 @@ struct LiftPlanSection {
 // inside it. Names are compared exactly, without trimming. Lines that are empty or
 // blank only are dropped. At most maxPicks pick lines: any further taken line, a blank
 // one included, ends the read with TooManyLines.
-LiftPlanSection readLiftPlanSection(std::istream& in, int maxPicks);
+// The header is written to lines[0] and the pick lines to lines[1] to lines[count], each
+// over the string that was there, whose room is kept; no other entry is touched. After
+// TooManyLines the lines written so far stay, and count is 0.
+LiftPlanSection readLiftPlanSection(LineReader& reader, int maxPicks, PatternLines& lines);
 
 } // namespace tissage

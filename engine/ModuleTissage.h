@@ -3,10 +3,11 @@
 // plan, the per-pick loom strings, the counters and the weaving settings. One
 // instance lives for the whole run; the application owns it and hands it out.
 
+#include "engine/HighWaterArray.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace tissage {
 
@@ -18,15 +19,11 @@ constexpr int MaxLignesPatron = 2500; // pick lines of a pattern file (index 0: 
 constexpr int MaxDuites = 7000;       // working picks
 constexpr int MaxLames = 32;          // harnesses the model has room for
 
-struct ModuleTissage {
-    // Pattern model.
-    std::vector<std::string> LignesPatronOriginal = std::vector<std::string>(MaxLignesPatron + 1);
-    std::vector<std::string> LignesDuites = std::vector<std::string>(MaxDuites + 1);
-    std::vector<std::array<std::int16_t, MaxLames + 1>> PlanDeLevee =
-        std::vector<std::array<std::int16_t, MaxLames + 1>>(MaxDuites + 1);
-    // One "0"/"1" character per harness, highest harness first, for every working pick:
-    // what the loom receives.
-    std::vector<std::string> ChainesDuites = std::vector<std::string>(MaxDuites + 1);
+// The lines of a pattern's lift-plan section: index 0 holds the section line itself.
+using PatternLines = HighWaterArray<std::string, MaxLignesPatron + 1>;
+
+// The model's counters, texts and settings: all of it but its rows.
+struct WeavingCountersAndSettings {
     std::int16_t NombreDuites = 0;
     std::int16_t NombreDuitesOriginal = 0;
     std::int16_t NombreDuitesParPatron = 0;
@@ -45,6 +42,30 @@ struct ModuleTissage {
     std::int16_t ToileAEnPremier = Faux;
     std::int16_t BullesAideActives = Faux;
     std::int16_t LangueFrancaise = Faux;
+
+    friend bool operator==(const WeavingCountersAndSettings&, const WeavingCountersAndSettings&) = default;
+};
+
+struct ModuleTissage : WeavingCountersAndSettings {
+    // Pattern model. Each array remembers how far it was written, so that clearing it costs
+    // what the pattern used.
+    PatternLines LignesPatronOriginal;
+    HighWaterArray<std::string, MaxDuites + 1> LignesDuites;
+    HighWaterArray<std::array<std::int16_t, MaxLames + 1>, MaxDuites + 1> PlanDeLevee;
+    // One "0"/"1" character per harness, highest harness first, for every working pick:
+    // what the loom receives.
+    HighWaterArray<std::string, MaxDuites + 1> ChainesDuites;
+
+    // Everything as when the program starts, at the cost of what was used since.
+    void reset() {
+        static_cast<WeavingCountersAndSettings&>(*this) = WeavingCountersAndSettings{};
+        LignesPatronOriginal.clearFrom(0);
+        LignesDuites.clearFrom(0);
+        PlanDeLevee.clearFrom(0);
+        ChainesDuites.clearFrom(0);
+    }
+
+    friend bool operator==(const ModuleTissage&, const ModuleTissage&) = default;
 };
 
 } // namespace tissage

@@ -2,6 +2,8 @@
 
 #include "engine/Texte.h"
 
+#include <algorithm>
+
 namespace tissage {
 
 std::string_view pickList(std::string_view line) {
@@ -10,27 +12,33 @@ std::string_view pickList(std::string_view line) {
 }
 
 void raiseHarnesses(std::string_view list, LigneLevee& row) {
-    std::size_t start = 0;
-    for (int field = 0; field < MaxChampsLigne; ++field) {
-        const auto comma = list.find(',', start);
-        const auto text = list.substr(start, comma == std::string_view::npos ? list.npos : comma - start);
-        const auto harness = toInt16(leadingNumber(text));
-        if (harness && *harness >= 0 && *harness <= MaxLames)
-            row[static_cast<std::size_t>(*harness)] = 1;
-        if (comma == std::string_view::npos)
+    const char* field = list.data();
+    const char* const end = field + list.size();
+    for (int count = 0; count < MaxChampsLigne; ++count) {
+        const auto [harness, stop] = quickLeadingInt16(field, end);
+        if (harness >= 0 && harness <= MaxLames)
+            row[static_cast<std::size_t>(harness)] = 1;
+        field = stop;
+        while (field != end && *field != ',')
+            ++field;
+        if (field == end)
             return;
-        start = comma + 1;
+        ++field;
     }
 }
 
-std::string loomString(const LigneLevee& row, int harnessCount) {
-    std::string text;
-    if (harnessCount < 1)
-        return text;
-    text.reserve(static_cast<std::size_t>(harnessCount));
-    for (int h = harnessCount; h >= 1; --h)
-        text.push_back(h <= MaxLames && row[static_cast<std::size_t>(h)] == 1 ? '1' : '0');
-    return text;
+void loomString(const LigneLevee& row, int harnessCount, std::string& text) {
+    const int count = std::max(harnessCount, 0);
+    text.resize(static_cast<std::size_t>(count));
+    const int inModel = std::min(count, MaxLames);
+    char* out = text.data();
+    // Harnesses the model has no room for come first, and are never raised.
+    const int beyond = count - inModel;
+    for (int k = 0; k < beyond; ++k)
+        out[k] = '0';
+    out += beyond;
+    for (int k = 0; k < inModel; ++k)
+        out[k] = static_cast<char>('0' + (row[static_cast<std::size_t>(inModel - k)] == 1 ? 1 : 0));
 }
 
 } // namespace tissage

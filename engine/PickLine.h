@@ -26,7 +26,8 @@ std::string_view pickList(std::string_view line);
 void raiseHarnesses(std::string_view list, LigneLevee& row);
 
 // One character per harness, harness harnessCount first and harness 1 last: "1" when it
-// is raised. Harnesses the model has no room for are never raised.
-std::string loomString(const LigneLevee& row, int harnessCount);
+// is raised. Harnesses the model has no room for are never raised. Written over `text`,
+// whose room is kept: a rebuild writes thousands of them.
+void loomString(const LigneLevee& row, int harnessCount, std::string& text);
 
 } // namespace tissage

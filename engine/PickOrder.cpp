@@ -1,5 +1,7 @@
 #include "engine/PickOrder.h"
 
+#include "engine/Texte.h"
+
 namespace tissage {
 
 std::string tabbyLine(std::string_view key, int first, int harnessCount) {
@@ -7,25 +9,21 @@ std::string tabbyLine(std::string_view key, int first, int harnessCount) {
     for (int h = first; h <= harnessCount; h += 2) {
         if (h != first)
             line += ',';
-        line += std::to_string(h);
+        line += decimalText(h);
     }
     return line;
 }
 
-std::string tabbyALine(int harnessCount) {
-    return tabbyLine("TabbyA=", 1, harnessCount);
+std::string tabbyALine(int harnessCount) { return tabbyLine("TabbyA=", 1, harnessCount); }
+
+std::string tabbyBLine(int harnessCount) { return tabbyLine("TabbyB=", 2, harnessCount); }
+
+std::vector<std::string_view> patternOnlyList(std::span<const std::string> patternPicks) {
+    return {patternPicks.begin(), patternPicks.end()};
 }
 
-std::string tabbyBLine(int harnessCount) {
-    return tabbyLine("TabbyB=", 2, harnessCount);
-}
-
-std::vector<std::string> patternOnlyList(const std::vector<std::string>& patternPicks) {
-    return patternPicks;
-}
-
-std::vector<std::string> tabbyOnlyList(const std::string& tabbyA, const std::string& tabbyB) {
-    std::vector<std::string> list;
+std::vector<std::string_view> tabbyOnlyList(std::string_view tabbyA, std::string_view tabbyB) {
+    std::vector<std::string_view> list;
     list.reserve(2 * PairesToile);
     for (int pair = 0; pair < PairesToile; ++pair) {
         list.push_back(tabbyA);
@@ -34,9 +32,9 @@ std::vector<std::string> tabbyOnlyList(const std::string& tabbyA, const std::str
     return list;
 }
 
-std::vector<std::string> patternWithTabbyList(const std::vector<std::string>& patternPicks,
-                                              const std::string& tabbyA, const std::string& tabbyB) {
-    std::vector<std::string> list;
+std::vector<std::string_view> patternWithTabbyList(std::span<const std::string> patternPicks,
+                                                   std::string_view tabbyA, std::string_view tabbyB) {
+    std::vector<std::string_view> list;
     if (patternPicks.empty())
         return list;
     list.reserve(2 * patternPicks.size() + 1);

@@ -2,6 +2,7 @@
 // The working pick list of each weaving mode, the tabby lines and the stepping of the
 // current pick, as decisions without side effects.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,13 +23,14 @@ std::string tabbyLine(std::string_view key, int first, int harnessCount);
 std::string tabbyALine(int harnessCount);
 std::string tabbyBLine(int harnessCount);
 
-// Entries 1 to n of the working list (entry 0 is not part of these lists).
-std::vector<std::string> patternOnlyList(const std::vector<std::string>& patternPicks);
-std::vector<std::string> tabbyOnlyList(const std::string& tabbyA, const std::string& tabbyB);
+// Entries 1 to n of the working list (entry 0 is not part of these lists), as views of the
+// lines they are given: valid while those are.
+std::vector<std::string_view> patternOnlyList(std::span<const std::string> patternPicks);
+std::vector<std::string_view> tabbyOnlyList(std::string_view tabbyA, std::string_view tabbyB);
 // Tabby A, p1, tabby B, p2, tabby A, ..., pN and the tabby that follows it: 2N + 1
 // entries, none at all when the pattern has no pick.
-std::vector<std::string> patternWithTabbyList(const std::vector<std::string>& patternPicks,
-                                              const std::string& tabbyA, const std::string& tabbyB);
+std::vector<std::string_view> patternWithTabbyList(std::span<const std::string> patternPicks,
+                                                   std::string_view tabbyA, std::string_view tabbyB);
 
 // One step forward or backward over a list of count entries, wrapping at the ends. A
 // current pick outside 1..count (a shorter list was built, or it came from a file)

@@ -17,8 +17,6 @@
 
 namespace tissage {
 
-struct LiftPlanSection;
-
 // The windows the engine reports to; all outlive the engine.
 struct WeavingEngineSeams {
     FenetreErreur& erreur;
@@ -72,12 +70,12 @@ private:
     void clearWorkingList();
     int patternCount() const;
     void reportReadFailure(int numero, const std::string& description);
-    bool readPatternSection(LiftPlanSection& section);
+    bool readPatternSection(int& count);
     bool refuseSectionWithoutPicks(int count);
     void refuseHarnessCount();
     void adoptPatternPickCount(std::int16_t count);
     void showPickCount();
-    void storeWorkingList(const std::vector<std::string>& entries);
+    void storeWorkingList(const std::vector<std::string_view>& entries);
 
     ModuleTissage& modele_;
     ProcedureConnexe& connexe_;

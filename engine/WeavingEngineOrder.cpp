@@ -6,19 +6,65 @@
 #include "engine/WeavingEngine.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tissage {
+
+namespace {
+
+// A tabby line comes back at every other entry of a list with tabby: the harnesses it
+// raises are read once for the whole list and raised again from there.
+class TabbyHarnesses {
+public:
+    explicit TabbyHarnesses(const std::string& line) : line_(line) {}
+    bool holds(const std::string& line) const { return line == line_; }
+    // As parsing the line would: its harnesses raised in the row, the others left as they were.
+    void raise(LigneLevee& row) {
+        if (!read_) {
+            LigneLevee raised{};
+            raiseHarnesses(pickList(line_), raised);
+            for (std::size_t h = 0; h < raised.size(); ++h)
+                if (raised[h] == 1)
+                    harnesses_.push_back(h);
+            read_ = true;
+        }
+        for (const std::size_t h : harnesses_)
+            row[h] = 1;
+    }
+
+private:
+    const std::string& line_;
+    std::vector<std::size_t> harnesses_;
+    bool read_ = false;
+};
+
+} // namespace
 
 void WeavingEngine::AnalyserPlanDeLevee() {
     const int n = std::clamp<int>(modele_.NombreDuites, 0, MaxDuites);
     seams_.attente.show();
-    for (int i = 1; i <= MaxDuites; ++i)
-        modele_.ChainesDuites[i].clear();
+    // Entries 1 to n are each written below, over their old text.
+    modele_.ChainesDuites.clearFrom(static_cast<std::size_t>(n) + 1);
+    TabbyHarnesses tabbyA(modele_.ToileA);
+    TabbyHarnesses tabbyB(modele_.ToileB);
+    // The label shows each percentage once: a long list spends many lines on one, and
+    // writing the same text again changes nothing on the screen.
+    long long shown = -1;
     for (int i = 1; i <= n; ++i) {
         const auto percent = static_cast<long long>(roundHalfEven(i * 100.0 / n));
-        if (seams_.attente.isVisible())
+        if (percent != shown && seams_.attente.isVisible()) {
             seams_.attente.setPercentText(withLeadingBlank(percent) + " %");
-        AnalyserLigneLevee(pickList(modele_.LignesDuites[i]), i);
+            shown = percent;
+        }
+        const std::string& line = modele_.LignesDuites[i];
+        TabbyHarnesses* tabby = tabbyA.holds(line) ? &tabbyA : tabbyB.holds(line) ? &tabbyB : nullptr;
+        if (tabby == nullptr) {
+            AnalyserLigneLevee(pickList(line), i);
+            continue;
+        }
+        auto& row = modele_.PlanDeLevee[i];
+        tabby->raise(row);
+        loomString(row, modele_.NombreLames, modele_.ChainesDuites[i]);
     }
     seams_.attente.hide();
 }
@@ -28,7 +74,7 @@ void WeavingEngine::AnalyserLigneLevee(std::string_view liste, int duite) {
         return;
     auto& row = modele_.PlanDeLevee[duite];
     raiseHarnesses(liste, row);
-    modele_.ChainesDuites[duite] = loomString(row, modele_.NombreLames);
+    loomString(row, modele_.NombreLames, modele_.ChainesDuites[duite]);
 }
 
 void WeavingEngine::ConstruireToilesAB() {
@@ -48,12 +94,11 @@ int WeavingEngine::patternCount() const {
 }
 
 void WeavingEngine::clearWorkingList() {
-    for (int i = 1; i <= MaxDuites; ++i)
-        modele_.LignesDuites[i].clear();
-    std::fill(modele_.PlanDeLevee.begin() + 1, modele_.PlanDeLevee.end(), LigneLevee{});
+    modele_.LignesDuites.clearFrom(1);
+    modele_.PlanDeLevee.clearFrom(1);
 }
 
-void WeavingEngine::storeWorkingList(const std::vector<std::string>& entries) {
+void WeavingEngine::storeWorkingList(const std::vector<std::string_view>& entries) {
     clearWorkingList();
     const int count = std::min<int>(static_cast<int>(entries.size()), MaxDuites);
     for (int i = 1; i <= count; ++i)
@@ -63,8 +108,9 @@ void WeavingEngine::storeWorkingList(const std::vector<std::string>& entries) {
 
 namespace {
 
-std::vector<std::string> patternPicks(const ModuleTissage& modele, int count) {
-    return {modele.LignesPatronOriginal.begin() + 1, modele.LignesPatronOriginal.begin() + 1 + count};
+// Views of the model's own pattern lines, which no working list overwrites.
+std::span<const std::string> patternPicks(const ModuleTissage& modele, int count) {
+    return {modele.LignesPatronOriginal.begin() + 1, static_cast<std::size_t>(count)};
 }
 
 } // namespace

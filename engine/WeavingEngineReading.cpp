@@ -7,16 +7,12 @@
 #include "engine/Texte.h"
 #include "engine/WeavingEngine.h"
 
-#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <fcntl.h>
-#include <istream>
-#include <streambuf>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 #include <variant>
-#include <vector>
 
 namespace tissage {
 
@@ -25,49 +21,44 @@ namespace {
 constexpr int LamesMetier = 24;
 constexpr int LamesMetierTexte = 16;
 
-// Reads a file descriptor for an istream, keeping the error of a read that failed.
-class DescriptorBuffer : public std::streambuf {
-  public:
-    explicit DescriptorBuffer(int descriptor) : descriptor_(descriptor), buffer_(1 << 16) {}
-    ~DescriptorBuffer() override { ::close(descriptor_); }
-    DescriptorBuffer(const DescriptorBuffer&) = delete;
-    DescriptorBuffer& operator=(const DescriptorBuffer&) = delete;
-    int error() const { return error_; }
-
-  protected:
-    int_type underflow() override {
-        ssize_t got;
-        do {
-            got = ::read(descriptor_, buffer_.data(), buffer_.size());
-        } while (got < 0 && errno == EINTR);
-        if (got < 0)
-            error_ = errno;
-        if (got <= 0)
-            return traits_type::eof();
-        setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
-        return traits_type::to_int_type(buffer_[0]);
-    }
-
-  private:
-    int descriptor_;
-    std::vector<char> buffer_;
-    int error_ = 0;
-};
-
 bool estFichierOrdinaire(const std::string& chemin) {
     struct stat status {};
     return ::stat(chemin.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-std::variant<LiftPlanSection, FileFailure> lireFichierWif(const std::string& chemin) {
-    const int descriptor = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
+// Closes the descriptor on every path.
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
+    ~OpenFile() {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int descriptor() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+std::variant<LiftPlanSection, FileFailure> lireFichierWif(const std::string& chemin, PatternLines& lines) {
+    const OpenFile file(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.descriptor() < 0)
         return fileFailure(errno, chemin);
-    DescriptorBuffer buffer(descriptor);
-    std::istream in(&buffer);
-    LiftPlanSection section = readLiftPlanSection(in, MaxLignesPatron);
-    if (buffer.error() != 0)
-        return fileFailure(buffer.error(), chemin);
+    int error = 0;
+    LineReader reader([&](char* into, std::size_t room) -> std::ptrdiff_t {
+        ssize_t got;
+        do {
+            got = ::read(file.descriptor(), into, room);
+        } while (got < 0 && errno == EINTR);
+        if (got < 0)
+            error = errno;
+        return got;
+    });
+    const LiftPlanSection section = readLiftPlanSection(reader, MaxLignesPatron, lines);
+    if (reader.failed())
+        return fileFailure(error, chemin);
     return section;
 }
 
@@ -80,14 +71,10 @@ void WeavingEngine::clearPattern() {
     modele_.NombreDuites = 0;
     // Every working entry, lift-plan row and loom string goes, those past the pattern
     // lines included: nothing of a cleared pattern can ever be sent.
-    for (int i = 1; i <= MaxDuites; ++i) {
-        modele_.LignesDuites[i].clear();
-        modele_.ChainesDuites[i].clear();
-    }
-    std::fill(modele_.PlanDeLevee.begin() + 1, modele_.PlanDeLevee.end(), LigneLevee{});
-    modele_.ChainesDuites[0].clear();
-    for (int i = 1; i <= MaxLignesPatron; ++i)
-        modele_.LignesPatronOriginal[i].clear();
+    modele_.LignesDuites.clearFrom(1);
+    modele_.ChainesDuites.clearFrom(0);
+    modele_.PlanDeLevee.clearFrom(1);
+    modele_.LignesPatronOriginal.clearFrom(1);
 }
 
 void WeavingEngine::EffacerPatron() {
@@ -117,18 +104,22 @@ void WeavingEngine::showPickCount() {
     seams_.vue.setPickCount(caption + withLeadingBlank(modele_.NombreDuitesParPatron));
 }
 
-// Reads the lift plan section of the file CheminWif names when that is an ordinary file (the
-// section stays empty otherwise): false when the read failed and has been reported.
-bool WeavingEngine::readPatternSection(LiftPlanSection& section) {
+// Reads the lift plan section of the file CheminWif names, when that is an ordinary file,
+// into LignesPatronOriginal: its line at index 0, its count pick lines from index 1 on
+// (none when there is no file or no section). False when the read failed and has been
+// reported.
+bool WeavingEngine::readPatternSection(int& count) {
+    count = 0;
     if (modele_.CheminWif.empty() || !estFichierOrdinaire(modele_.CheminWif))
         return true;
     seams_.vue.setPatternPath(std::string(trimBlanks(modele_.CheminWif)));
-    auto result = lireFichierWif(modele_.CheminWif);
+    const auto result = lireFichierWif(modele_.CheminWif, modele_.LignesPatronOriginal);
     if (const auto* failure = std::get_if<FileFailure>(&result)) {
         reportReadFailure(failure->numero, failure->description);
         return false;
     }
-    section = std::move(std::get<LiftPlanSection>(result));
+    const auto& section = std::get<LiftPlanSection>(result);
+    count = section.count;
     if (section.outcome == LiftPlanSection::Outcome::TooManyLines) {
         reportReadFailure(EchecIndiceHorsLimites, "Index out of range: the lift plan holds more than " +
                                                       std::to_string(MaxLignesPatron) + " pick lines");
@@ -170,19 +161,14 @@ void WeavingEngine::OuvrirFichierWif() {
     modele_.CheminWif = std::string(trimLeadingBlanks(choice.path));
     seams_.vue.setPatternPath("");
 
-    LiftPlanSection section;
-    if (!readPatternSection(section))
+    int count = 0;
+    if (!readPatternSection(count))
         return;
-    const auto count = static_cast<std::int16_t>(section.picks.size());
     if (refuseSectionWithoutPicks(count))
         return;
-    modele_.LignesPatronOriginal[0] = section.header;
-    modele_.LignesDuites[0] = section.header;
-    for (int i = 1; i <= count; ++i) {
-        modele_.LignesPatronOriginal[i] = section.picks[i - 1];
-        modele_.LignesDuites[i] = section.picks[i - 1];
-    }
-    adoptPatternPickCount(count);
+    for (int i = 0; i <= count; ++i)
+        modele_.LignesDuites[i] = modele_.LignesPatronOriginal[i];
+    adoptPatternPickCount(static_cast<std::int16_t>(count));
     modele_.DuiteCourante = count;
     seams_.vue.AfficherDuite(modele_.DuiteCourante);
     connexe_.EtatOperation = EtatFait;
@@ -190,10 +176,9 @@ void WeavingEngine::OuvrirFichierWif() {
 
 void WeavingEngine::RechargerFichierWif() {
     clearPattern();
-    LiftPlanSection section;
-    if (!readPatternSection(section))
+    int count = 0;
+    if (!readPatternSection(count))
         return;
-    const auto count = static_cast<std::int16_t>(section.picks.size());
     if (refuseSectionWithoutPicks(count))
         return;
     const bool sixteen = modele_.NombreLames == LamesMetierTexte;
@@ -205,18 +190,16 @@ void WeavingEngine::RechargerFichierWif() {
     }
     // Only the pattern lines are read again: the working list comes from the resume
     // lines and the rebuild that follows.
-    modele_.LignesPatronOriginal[0] = section.header;
-    for (int i = 1; i <= count; ++i)
-        modele_.LignesPatronOriginal[i] = section.picks[i - 1];
+    const auto picks = static_cast<std::int16_t>(count);
     if (sixteen) {
         // The weaver is told, and the 16-harness loom is woven all the same: the lines and
         // counts stay for the resume to go on with, NombreDuitesOriginal as the record has it.
-        modele_.NombreDuites = count;
-        modele_.NombreDuitesParPatron = count;
+        modele_.NombreDuites = picks;
+        modele_.NombreDuitesParPatron = picks;
         refuseHarnessCount();
         return;
     }
-    adoptPatternPickCount(count);
+    adoptPatternPickCount(picks);
     connexe_.EtatOperation = EtatFait;
 }
 

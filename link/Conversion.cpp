@@ -1,7 +1,6 @@
 #include "link/Conversion.h"
 
-#include <cctype>
-#include <cstdio>
+#include "numbers/NumberText.h"
 
 namespace tissage {
 
@@ -41,12 +40,7 @@ std::string ConvH2B(std::string_view chiffreHexadecimale1) {
     std::string result;
     result.reserve(chiffreHexadecimale1.size() * 4);
     for (char c : chiffreHexadecimale1) {
-        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        int value = 0;
-        if (upper >= '0' && upper <= '9')
-            value = upper - '0';
-        else if (upper >= 'A' && upper <= 'F')
-            value = upper - 'A' + 10;
+        const int value = hexDigitValue(c).value_or(0);
         for (int bit = 3; bit >= 0; --bit)
             result += (value >> bit) & 1 ? '1' : '0';
     }
@@ -59,9 +53,7 @@ std::string ConvH2D(std::string_view chiffreHexadecimale2) {
         return {};
     // Fifteen significant digits: whole numbers print without a point, as the loom's
     // byte values always are.
-    char text[32];
-    std::snprintf(text, sizeof text, "%.15G", *value);
-    return text;
+    return significantDigits(*value, 15);
 }
 
 } // namespace tissage

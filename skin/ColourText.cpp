@@ -1,11 +1,10 @@
 #include "skin/ColourText.h"
 
+#include "numbers/NumberText.h"
 #include "platform/PlatformError.h"
 #include "skin/PixelUnits.h"
 
-#include <cctype>
 #include <cstdint>
-#include <cstdio>
 
 namespace tissage {
 
@@ -23,45 +22,12 @@ double readPart(const std::string& part) {
     for (char c : part)
         if (c != ' ')
             compact += c;
-    std::size_t i = 0;
-    std::string number;
-    if (i < compact.size() && (compact[i] == '+' || compact[i] == '-'))
-        number += compact[i++];
-    bool digits = false;
-    while (i < compact.size() && std::isdigit(static_cast<unsigned char>(compact[i]))) {
-        number += compact[i++];
-        digits = true;
-    }
-    if (i < compact.size() && compact[i] == '.') {
-        number += compact[i++];
-        while (i < compact.size() && std::isdigit(static_cast<unsigned char>(compact[i]))) {
-            number += compact[i++];
-            digits = true;
-        }
-    }
-    if (!digits)
-        return 0;
-    if (i < compact.size() && (compact[i] == 'E' || compact[i] == 'e')) {
-        std::string exponent = "e";
-        std::size_t j = i + 1;
-        if (j < compact.size() && (compact[j] == '+' || compact[j] == '-'))
-            exponent += compact[j++];
-        const std::size_t firstDigit = j;
-        while (j < compact.size() && std::isdigit(static_cast<unsigned char>(compact[j])))
-            exponent += compact[j++];
-        if (j > firstDigit)
-            number += exponent;
-    }
-    return std::strtod(number.c_str(), nullptr);
+    return decimalPrefix(compact, Exponent::Accepted);
 }
 
 // Upper-case hexadecimal with the digits the value needs, at least two; a negative value
 // is written as its 16-bit pattern.
-std::string hexDigits(std::int16_t value) {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "%02X", static_cast<unsigned>(static_cast<std::uint16_t>(value)));
-    return buffer;
-}
+std::string hexDigits(std::int16_t value) { return upperHex(static_cast<std::uint16_t>(value), 2); }
 
 } // namespace
 
@@ -91,17 +57,10 @@ Colour colourFromLiteral(const std::string& literal) {
         typeMismatch();
     std::uint64_t value = 0;
     for (std::size_t i = 2; i < end; ++i) {
-        const char c = literal[i];
-        int digit = 0;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else
+        const auto digit = hexDigitValue(literal[i]);
+        if (!digit)
             typeMismatch();
-        value = value * 16 + digit;
+        value = value * 16 + static_cast<std::uint64_t>(*digit);
         if (value > 0xFFFFFFFFull)
             throw PlatformError(PlatformErrorNumber::Overflow, "Overflow");
     }

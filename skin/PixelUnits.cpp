@@ -1,5 +1,6 @@
 #include "skin/PixelUnits.h"
 
+#include "numbers/NumberText.h"
 #include "platform/PlatformError.h"
 #include "platform/TwipsConversion.h"
 
@@ -12,17 +13,12 @@ namespace {
 
 [[noreturn]] void overflow() { throw PlatformError(PlatformErrorNumber::Overflow, "Overflow"); }
 
-double nearestHalfEven(double value) {
-    // The default floating-point rounding mode sends halves to the even neighbour.
-    return std::nearbyint(value);
-}
-
 } // namespace
 
 std::int16_t int16OrOverflow(double value) {
     if (std::isnan(value))
         overflow();
-    const double rounded = nearestHalfEven(value);
+    const double rounded = roundHalfEven(value);
     if (rounded < std::numeric_limits<std::int16_t>::min() ||
         rounded > std::numeric_limits<std::int16_t>::max())
         overflow();

@@ -11,9 +11,11 @@ namespace tissage {
 
 class TempFolder {
 public:
-    // `prefix` names the folder: "tissage-loom" gives <temp>/tissage-loom-XXXXXX.
-    explicit TempFolder(const std::string& prefix) {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    // `prefix` names the folder: "tissage-loom" gives <base>/tissage-loom-XXXXXX, the base
+    // being the system's temporary folder unless another is given.
+    explicit TempFolder(const std::string& prefix,
+                        const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+        std::string pattern = (base / (prefix + "-XXXXXX")).string();
         if (::mkdtemp(pattern.data()) != nullptr)
             path_ = pattern;
     }

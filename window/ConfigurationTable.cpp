@@ -1,6 +1,6 @@
 #include "window/ConfigurationTable.h"
 
-#include "engine/Texte.h"
+#include "numbers/NumberText.h"
 
 #include <array>
 
@@ -47,9 +47,7 @@ std::vector<std::string> both(const std::array<Bilingual, N>& items, std::int16_
 }
 
 // The number of a list text; nothing when it does not fit 16 bits.
-std::optional<std::int16_t> numberOf(std::string_view text) {
-    return toInt16(leadingNumber(trimBlanks(text)));
-}
+std::optional<std::int16_t> numberOf(std::string_view text) { return leadingInt16(trimBlanks(text)); }
 
 std::int16_t truth(bool value) { return value ? Vrai : Faux; }
 
@@ -83,7 +81,7 @@ std::vector<std::string> configurationItems(int list, std::int16_t langueFrancai
     case 7: {
         std::vector<std::string> picks;
         for (int n = 1; n <= tissage.NombreDuites; ++n)
-            picks.push_back(std::to_string(n));
+            picks.push_back(decimalText(n));
         return picks;
     }
     case 8:
@@ -103,10 +101,10 @@ std::optional<std::string> configurationShownText(int list, std::int16_t langueF
         return std::nullopt;
     case 2:
         if (tissage.NombreLames == 16 || tissage.NombreLames == 24)
-            return std::to_string(tissage.NombreLames);
+            return decimalText(tissage.NombreLames);
         return std::nullopt;
     case 3:
-        return std::to_string(tissage.DuitesActives);
+        return decimalText(tissage.DuitesActives);
     case 4:
         return pick(Scrolling[tissage.SensHaut == Vrai ? 0 : 1], langueFrancaise);
     case 5:
@@ -123,7 +121,7 @@ std::optional<std::string> configurationShownText(int list, std::int16_t langueF
             return pick(Directions[1], langueFrancaise);
         return std::nullopt;
     case 7:
-        return std::to_string(tissage.DuiteCourante);
+        return decimalText(tissage.DuiteCourante);
     case 8:
         if (tissage.ToileAEnPremier == Vrai)
             return pick(Tabbies[0], langueFrancaise);

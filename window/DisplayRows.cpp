@@ -1,8 +1,6 @@
 #include "window/DisplayRows.h"
 
-#include "engine/Texte.h"
-
-#include <cstdio>
+#include "numbers/NumberText.h"
 
 namespace tissage {
 
@@ -34,14 +32,11 @@ std::string rowLabel(std::string_view pickLine, std::int16_t langueFrancaise) {
     if (equals == std::string_view::npos)
         return {};
     const std::string_view key = pickLine.substr(0, equals);
-    const auto number = toInt16(leadingNumber(key));
+    const auto number = leadingInt16(key);
     if (!number)
         return {};
-    if (*number > 0) {
-        char text[8];
-        std::snprintf(text, sizeof text, "%04d", static_cast<int>(*number));
-        return text;
-    }
+    if (*number > 0)
+        return zeroFilled(*number, 4);
     const bool french = langueFrancaise == -1;
     const std::string_view name = trimBlanks(key);
     if (name == "TabbyA")

@@ -1,6 +1,6 @@
 #include "window/PickEntry.h"
 
-#include "engine/Texte.h"
+#include "numbers/NumberText.h"
 
 namespace tissage {
 
@@ -15,7 +15,7 @@ void FiltrerToucheNumerique(int& keyCode) {
 }
 
 std::optional<std::int16_t> acceptedStartingPick(std::string_view text, int nombreDuites) {
-    const auto pick = toInt16(leadingNumber(text));
+    const auto pick = leadingInt16(text);
     if (!pick || *pick < 1 || *pick > nombreDuites)
         return std::nullopt;
     return pick;

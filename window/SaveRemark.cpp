@@ -1,15 +1,11 @@
 #include "window/SaveRemark.h"
 
-#include "engine/Texte.h"
-
-#include <cstdio>
+#include "numbers/NumberText.h"
 
 namespace tissage {
 
 std::string saveDateText(const DateCivile& date) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d-%02d-%04d", date.mois, date.jour, date.annee);
-    return text;
+    return zeroFilled(date.mois, 2) + "-" + zeroFilled(date.jour, 2) + "-" + zeroFilled(date.annee, 4);
 }
 
 SaveRemark noteSauvegarde(const DateCivile& today, const std::string& cheminWif,

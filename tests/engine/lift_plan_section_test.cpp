@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <cstring>
+#include <memory>
 
 namespace tissage {
 namespace {
@@ -10,28 +11,68 @@ namespace {
 using Outcome = LiftPlanSection::Outcome;
 using Lines = std::vector<std::string>;
 
-LiftPlanSection read(const std::string& text, int maxPicks = 2500) {
-    std::istringstream in(text);
-    return readLiftPlanSection(in, maxPicks);
-}
+struct Section {
+    Outcome outcome;
+    std::string header;
+    Lines picks;
+};
 
-Lines lines(const std::string& text) {
-    std::istringstream in(text);
-    Lines out;
-    std::string line;
-    while (readTextLine(in, line))
-        out.push_back(line);
+Section read(const std::string& text, int maxPicks = 2500) {
+    auto store = std::make_unique<PatternLines>();
+    LineReader reader = linesOf(text);
+    const auto section = readLiftPlanSection(reader, maxPicks, *store);
+    Section out{section.outcome, (*store)[0], {}};
+    for (int i = 1; i <= section.count; ++i)
+        out.picks.push_back((*store)[static_cast<std::size_t>(i)]);
     return out;
 }
 
-TEST(ReadTextLine, TakesCrLfLfAndALoneCrAsLineEnds) {
-    EXPECT_EQ(lines("a\r\nb\nc\rd"), (Lines{"a", "b", "c", "d"}));
-    EXPECT_EQ(lines("a\r\n\r\nb\r\n"), (Lines{"a", "", "b"}));
-    EXPECT_EQ(lines("a\n\rb"), (Lines{"a", "", "b"})); // LF then CR: two line ends
-    EXPECT_EQ(lines("a\r\r\nb"), (Lines{"a", "", "b"}));
-    EXPECT_EQ(lines(""), Lines{});
-    EXPECT_EQ(lines("\n"), Lines{""});
-    EXPECT_EQ(lines(std::string("x\0y\n", 4)), Lines{std::string("x\0y", 3)});
+Lines lines(const std::string& text, std::size_t blockSize = 1 << 16) {
+    LineReader reader = linesOf(text, blockSize);
+    Lines out;
+    std::string_view line;
+    while (reader.next(line))
+        out.emplace_back(line);
+    return out;
+}
+
+// The same lines whatever the size of the blocks the text is read in: a line end, CR LF
+// included, may fall across the end of a block.
+TEST(LineReader, TakesCrLfLfAndALoneCrAsLineEnds) {
+    const struct {
+        std::string text;
+        Lines lines;
+    } cases[] = {
+        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}}, // LF then CR: two line ends
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"", {}},
+        {"\n", {""}},
+        {"\r", {""}},
+        {"\r\n", {""}},
+        {std::string("x\0y\n", 4), {std::string("x\0y", 3)}},
+        {"first line\rsecond line\rthird", {"first line", "second line", "third"}},
+        {"long line that spans blocks\r\nshort\r\n", {"long line that spans blocks", "short"}},
+    };
+    for (const auto& c : cases)
+        for (std::size_t block : {1u, 2u, 3u, 5u, 1u << 16})
+            EXPECT_EQ(lines(c.text, block), c.lines) << '"' << c.text << "\" in blocks of " << block;
+}
+
+TEST(LineReader, AFailedReadEndsTheLines) {
+    int calls = 0;
+    LineReader reader([&](char* into, std::size_t) -> std::ptrdiff_t {
+        if (calls++ > 0)
+            return -1;
+        std::memcpy(into, "1=1\n2=", 6);
+        return 6;
+    });
+    std::string_view line;
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(line, "1=1");
+    EXPECT_FALSE(reader.next(line)) << "the cut line is not given";
+    EXPECT_TRUE(reader.failed());
 }
 
 TEST(LiftPlanSection, TakesTheLinesBetweenTheHeaderAndTheNextSection) {

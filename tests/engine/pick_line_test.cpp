@@ -66,6 +66,13 @@ TEST(PickLine, CellsAreOnlyEverSet) {
     EXPECT_EQ(row[2], 1);
 }
 
+// Written over a string that held a longer loom string: nothing of it may remain.
+std::string loomString(const LigneLevee& row, int harnessCount) {
+    std::string text(40, '1');
+    tissage::loomString(row, harnessCount, text);
+    return text;
+}
+
 TEST(LoomString, HighestHarnessFirst) {
     LigneLevee row{};
     raiseHarnesses("1,3,5", row);

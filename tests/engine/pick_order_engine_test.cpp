@@ -181,6 +181,44 @@ TEST_F(PickOrdering, ParsingShowsItsProgress) {
     EXPECT_EQ(attente.hides, 2);
 }
 
+// A long list shows each percentage once, in order, up to 100.
+TEST_F(PickOrdering, ParsingShowsEachPercentageOnce) {
+    load(250);
+    modele.ModeTissage = 1;
+    engine.rebuildForMode();
+    ASSERT_EQ(attente.percents.size(), 101u);
+    EXPECT_EQ(attente.percents.front(), " 0 %");
+    EXPECT_EQ(attente.percents[50], " 50 %");
+    EXPECT_EQ(attente.percents.back(), " 100 %");
+}
+
+// Parsing only ever raises cells: a row that already held raised harnesses keeps them, and
+// its string shows them, also for a tabby line met again further down the list.
+TEST_F(PickOrdering, ParsingOnlyRaisesCells) {
+    modele.ToileA = A24;
+    modele.ToileB = B24;
+    const std::string lines[] = {A24, B24, A24, "4=2", B24, A24};
+    for (std::size_t i = 1; i <= 6; ++i) {
+        modele.LignesDuites[i] = lines[i - 1];
+        modele.PlanDeLevee[i][2 * i] = 1;
+    }
+    modele.NombreDuites = 6;
+    engine.AnalyserPlanDeLevee();
+    for (std::size_t i = 1; i <= 6; ++i) {
+        EXPECT_EQ(modele.PlanDeLevee[i][2 * i], 1) << i;
+        std::string expected = lines[i - 1] == A24   ? StringA
+                               : lines[i - 1] == B24 ? StringB
+                                                     : std::string(24, '0');
+        expected[24 - 2 * i] = '1';
+        if (i == 4)
+            expected[24 - 2] = '1';
+        EXPECT_EQ(modele.ChainesDuites[i], expected) << i;
+    }
+    EXPECT_EQ(modele.PlanDeLevee[1][1], 1);
+    EXPECT_EQ(modele.PlanDeLevee[6][23], 1);
+    EXPECT_EQ(modele.PlanDeLevee[6][24], 0);
+}
+
 TEST_F(PickOrdering, ParsingUsesTheListPositionNotTheKey) {
     modele.LignesDuites[1] = "17=3";
     modele.LignesDuites[2] = "[LIFTPLAN]";

@@ -7,6 +7,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+Lines texts(const std::vector<std::string_view>& views) { return {views.begin(), views.end()}; }
+
 TEST(TabbyLines, OddAndEvenHarnessesUpToTheCount) {
     EXPECT_EQ(tabbyALine(24), "TabbyA=1,3,5,7,9,11,13,15,17,19,21,23");
     EXPECT_EQ(tabbyBLine(24), "TabbyB=2,4,6,8,10,12,14,16,18,20,22,24");
@@ -22,12 +24,12 @@ const std::string A = "TabbyA=1,3", B = "TabbyB=2,4";
 TEST(WorkingLists, EveryModeForThreeAndFourPicks) {
     const Lines three{"1=1", "2=2", "3=3"};
     const Lines four{"1=1", "2=2", "3=3", "4=4"};
-    EXPECT_EQ(patternOnlyList(three), three);
-    EXPECT_EQ(patternOnlyList(four), four);
-    EXPECT_EQ(patternWithTabbyList(three, A, B), (Lines{A, "1=1", B, "2=2", A, "3=3", B}));
-    EXPECT_EQ(patternWithTabbyList(four, A, B), (Lines{A, "1=1", B, "2=2", A, "3=3", B, "4=4", A}));
+    EXPECT_EQ(texts(patternOnlyList(three)), three);
+    EXPECT_EQ(texts(patternOnlyList(four)), four);
+    EXPECT_EQ(texts(patternWithTabbyList(three, A, B)), (Lines{A, "1=1", B, "2=2", A, "3=3", B}));
+    EXPECT_EQ(texts(patternWithTabbyList(four, A, B)), (Lines{A, "1=1", B, "2=2", A, "3=3", B, "4=4", A}));
     EXPECT_TRUE(patternWithTabbyList({}, A, B).empty());
-    const Lines tabby = tabbyOnlyList(A, B);
+    const Lines tabby = texts(tabbyOnlyList(A, B));
     ASSERT_EQ(tabby.size(), 40u);
     for (std::size_t i = 0; i < tabby.size(); ++i)
         EXPECT_EQ(tabby[i], i % 2 == 0 ? A : B) << i;

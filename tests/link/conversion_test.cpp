@@ -1,6 +1,8 @@
 #include "engine/Texte.h"
 #include "link/Conversion.h"
 
+#include "tests/DesktopLocale.h"
+
 #include <gtest/gtest.h>
 
 namespace tissage {
@@ -65,13 +67,22 @@ TEST(ConvH2B, FourBinaryDigitsPerHexDigit) {
         EXPECT_EQ(ConvH2B(c.hex), c.binary) << c.hex;
 }
 
-TEST(ConvH2D, DecimalTextWithoutBlankOrPoint) {
+class HexToDecimal : public EveryDesktop {};
+INSTANTIATE_TEST_SUITE_P(Desktops, HexToDecimal, everyDesktop(), desktopName);
+
+TEST_P(HexToDecimal, DecimalTextWithoutBlankOrPoint) {
     struct Case {
         const char* hex;
         const char* decimal;
     };
     const Case cases[] = {
-        {"0F", "15"}, {"80", "128"}, {"00", "0"}, {"", ""}, {"ff", "255"}, {"FFFFFFFF", "4294967295"},
+        {"0F", "15"},
+        {"80", "128"},
+        {"00", "0"},
+        {"", ""},
+        {"ff", "255"},
+        {"FFFFFFFF", "4294967295"},
+        {"FFFFFFFFFFFFFFFF", "1.84467440737096E+19"}, // past fifteen digits: a point, never a comma
     };
     for (const auto& c : cases)
         EXPECT_EQ(ConvH2D(c.hex), c.decimal) << c.hex;

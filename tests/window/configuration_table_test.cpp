@@ -1,5 +1,7 @@
 #include "window/ConfigurationTable.h"
 
+#include "tests/DesktopLocale.h"
+
 #include <gtest/gtest.h>
 
 namespace tissage {
@@ -130,6 +132,34 @@ TEST(ConfigurationTable, ReadBackRules) {
     EXPECT_EQ(s.tissage.DuiteCourante, 0);
     readBackConfigurationList(3, " 13.5 ", s.tissage, s.connexe);
     EXPECT_EQ(s.tissage.DuitesActives, 14);
+}
+
+class ConfigurationNumbers : public EveryDesktop {};
+INSTANTIATE_TEST_SUITE_P(Desktops, ConfigurationNumbers, everyDesktop(), desktopName);
+
+// The lists read back hold the numbers this panel wrote: with a "." whatever the desktop.
+TEST_P(ConfigurationNumbers, ListsReadTheirNumbersTheSameOnEveryDesktop) {
+    const struct {
+        int list;
+        const char* text;
+        std::int16_t number;
+    } cases[] = {
+        {7, "12.5", 12}, {7, "13.5", 14}, {7, " 3.5 ", 4}, {7, "3,5", 3},
+        {3, "11.5", 12}, {3, "0.5", 0},   {2, "24", 24},   {2, "16.4", 16},
+    };
+    for (const auto& c : cases) {
+        Settings s;
+        readBackConfigurationList(c.list, c.text, s.tissage, s.connexe);
+        const std::int16_t read = c.list == 7   ? s.tissage.DuiteCourante
+                                  : c.list == 3 ? s.tissage.DuitesActives
+                                                : s.tissage.NombreLames;
+        EXPECT_EQ(read, c.number) << "list " << c.list << " text " << c.text;
+    }
+    Settings s;
+    s.tissage.NombreDuites = 12;
+    s.tissage.DuitesActives = 1234;
+    EXPECT_EQ(configurationItems(7, Faux, s.tissage).back(), "12");
+    EXPECT_EQ(configurationShownText(3, Faux, s.tissage, s.connexe), "1234") << "no thousands separator";
 }
 
 TEST(ConfigurationTable, NumbersBeyondSixteenBitsKeepTheSetting) {

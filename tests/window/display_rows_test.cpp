@@ -1,5 +1,7 @@
 #include "window/DisplayRows.h"
 
+#include "tests/DesktopLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -67,7 +69,10 @@ struct LabelCase {
     const char* english;
 };
 
-TEST(RowLabel, NumbersAndTabbyNamesInBothLanguages) {
+class RowLabel : public EveryDesktop {};
+INSTANTIATE_TEST_SUITE_P(Desktops, RowLabel, everyDesktop(), desktopName);
+
+TEST_P(RowLabel, NumbersAndTabbyNamesInBothLanguages) {
     const LabelCase cases[] = {
         {"7=1,3,5", "0007", "0007"},
         {"123=2", "0123", "0123"},

@@ -1,4 +1,5 @@
 #include "WindowPartsFixture.h"
+#include "tests/DesktopLocale.h"
 
 #include <QTest>
 
@@ -216,9 +217,13 @@ TEST_F(StartingPickEntry, EnterAcceptsAPickOfTheList) {
     EXPECT_EQ(tissage.DuiteCourante, 14);
 }
 
-// A French desktop's weaver types the decimal comma: the entry shows a point, and the
-// pick sent is the half rounded to even, whatever locale the desktop gave the program.
-TEST_F(StartingPickEntry, ACommaTypedWhileWeavingSendsTheRoundedPick) {
+// A French desktop's weaver types "3,5": the entry shows "3.5", and Enter takes pick 4 as it
+// does on any desktop, not the 3 that a reader following the desktop's "," would see; the
+// pick sent to the loom is that pick.
+TEST_F(StartingPickEntry, ThreeCommaFiveGivesPickFourOnAFrenchDesktop) {
+    const DesktopLocale french(FrenchLocale);
+    if (!french.active())
+        GTEST_SKIP() << missingLocaleMessage(FrenchLocale);
     etat.TissageEnMarche = Vrai;
     std::int16_t sent = 0;
     display->EnvoyerDuiteAuMetier = [&] { sent = tissage.DuiteCourante; };
@@ -228,6 +233,10 @@ TEST_F(StartingPickEntry, ACommaTypedWhileWeavingSendsTheRoundedPick) {
     EXPECT_EQ(tissage.DuiteCourante, 4);
     EXPECT_EQ(sent, 4);
     EXPECT_EQ(rowLabel(11), "0004");
+    EXPECT_FALSE(controls->FondEntreDuite->Visible());
+
+    display->ouvrirEntreeDuite();
+    EXPECT_EQ(controls->TxtDuite->Text(), " 4");
 }
 
 TEST_F(StartingPickEntry, OtherValuesAreIgnoredAndThePanelStaysOpen) {

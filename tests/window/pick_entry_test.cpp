@@ -1,5 +1,7 @@
 #include "window/PickEntry.h"
 
+#include "tests/DesktopLocale.h"
+
 #include <gtest/gtest.h>
 
 namespace tissage {
@@ -17,10 +19,14 @@ TEST(NumericKeyFilter, DigitsBackspaceAndPointPassCommaBecomesPoint) {
     }
 }
 
-TEST(StartingPick, AcceptedOnlyWithinTheList) {
+class StartingPick : public EveryDesktop {};
+INSTANTIATE_TEST_SUITE_P(Desktops, StartingPick, everyDesktop(), desktopName);
+
+TEST_P(StartingPick, AcceptedOnlyWithinTheList) {
     constexpr int picks = 30;
     const std::pair<const char*, int> accepted[] = {
-        {"12.5", 12}, {"13.5", 14}, {" 7", 7}, {"1", 1}, {"30", 30}, {"29.6", 30}, {"30.5", 30}, {"5abc", 5},
+        {"12.5", 12}, {"13.5", 14}, {" 7", 7},   {"1", 1},   {"30", 30},
+        {"29.6", 30}, {"30.5", 30}, {"5abc", 5}, {"3.5", 4}, // "3,5" as the entry shows it
     };
     for (auto [text, pick] : accepted)
         EXPECT_EQ(acceptedStartingPick(text, picks), pick) << text;

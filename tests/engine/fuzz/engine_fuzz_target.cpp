@@ -1,6 +1,10 @@
 // Arbitrary bytes as a WIF pattern and as each of the three record files, run through
 // the readers, the parser, every pick order and the stepping. Nothing may crash, read
 // outside the model or leave a current pick outside its list.
+//
+// Every input runs on one model, reset between uses at the cost of what the input touched,
+// and the files are written to a folder in memory (/dev/shm) where the machine has one: a
+// fresh 7000-pick model and four files on disk per input made the fuzzer crawl.
 
 #include "engine/RecordFiles.h"
 #include "engine/WeavingEngine.h"
@@ -39,9 +43,17 @@ struct QuietWindows : FenetreErreur, NoLiftPlanNotice, WaitProgress, PatternFile
     void showSaveButton() override { saveButton = true; }
 };
 
-// The application folder the inputs are written to, for the whole run.
+// The application folder the inputs are written to, for the whole run: in memory when the
+// machine has a folder there.
+std::filesystem::path scratchBase() {
+    std::error_code ec;
+    if (std::filesystem::is_directory("/dev/shm", ec))
+        return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 class ScratchApplication {
-  public:
+public:
     ScratchApplication() {
         if (!temp_.exists())
             std::abort();
@@ -55,8 +67,8 @@ class ScratchApplication {
         return path;
     }
 
-  private:
-    TempFolder temp_{"tissage-fuzz"};
+private:
+    TempFolder temp_{"tissage-fuzz", scratchBase()};
     const std::filesystem::path& root_ = temp_.path();
 };
 
@@ -94,11 +106,12 @@ void weaveEveryMode(WeavingEngine& engine, ModuleTissage& modele, int startPick)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tissage;
     static ScratchApplication folder;
+    static ModuleTissage modele;
     const int startPick = size > 0 ? data[0] * 10 : 0;
 
     {
         // The bytes as a pattern file, opened.
-        ModuleTissage modele;
+        modele.reset();
         ProcedureConnexe connexe;
         QuietWindows windows;
         connexe.CheminApplication = folder.application();
@@ -111,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     {
         // The bytes as each record file, then a resume of the pattern above.
-        ModuleTissage modele;
+        modele.reset();
         ProcedureConnexe connexe;
         QuietWindows windows;
         connexe.CheminApplication = folder.application();

@@ -1,0 +1,85 @@
+#include "engine/LineReader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tissage {
+
+LineReader::LineReader(ReadBlock readBlock, std::size_t blockSize)
+    : readBlock_(std::move(readBlock)), block_(std::max<std::size_t>(blockSize, 1)) {}
+
+bool LineReader::refill() {
+    if (finished_)
+        return false;
+    const std::ptrdiff_t got = readBlock_(block_.data(), block_.size());
+    if (got <= 0) {
+        failed_ = got < 0;
+        finished_ = true;
+        position_ = end_ = nextLineFeed_ = nullptr;
+        return false;
+    }
+    position_ = block_.data();
+    end_ = position_ + got;
+    nextLineFeed_ = nullptr;
+    if (afterCarriageReturn_ && *position_ == '\n')
+        ++position_;
+    afterCarriageReturn_ = false;
+    return true;
+}
+
+bool LineReader::next(std::string_view& line) {
+    carried_.clear();
+    bool any = false;
+    for (;;) {
+        // A block may hold nothing but the LF of a CR LF that the block before ended with.
+        while (position_ == end_) {
+            if (!refill()) {
+                line = carried_;
+                return any && !failed_;
+            }
+        }
+        if (nextLineFeed_ == nullptr || nextLineFeed_ < position_) {
+            const void* found = std::memchr(position_, '\n', static_cast<std::size_t>(end_ - position_));
+            nextLineFeed_ = found != nullptr ? static_cast<const char*>(found) : end_;
+        }
+        const void* carriageReturn =
+            std::memchr(position_, '\r', static_cast<std::size_t>(nextLineFeed_ - position_));
+        const char* stop =
+            carriageReturn != nullptr ? static_cast<const char*>(carriageReturn) : nextLineFeed_;
+        if (stop == end_) {
+            // The line runs on into the next block.
+            carried_.append(position_, end_);
+            position_ = end_;
+            any = true;
+            continue;
+        }
+        const char* const start = position_;
+        position_ = stop + 1;
+        if (*stop == '\r') {
+            if (position_ == end_)
+                afterCarriageReturn_ = true;
+            else if (*position_ == '\n')
+                ++position_;
+        }
+        if (carried_.empty()) {
+            line = std::string_view(start, static_cast<std::size_t>(stop - start));
+        } else {
+            carried_.append(start, stop);
+            line = carried_;
+        }
+        return true;
+    }
+}
+
+LineReader linesOf(std::string_view text, std::size_t blockSize) {
+    return LineReader(
+        [text](char* into, std::size_t room) mutable {
+            const std::size_t size = std::min(room, text.size());
+            std::memcpy(into, text.data(), size);
+            text.remove_prefix(size);
+            return static_cast<std::ptrdiff_t>(size);
+        },
+        blockSize);
+}
+
+} // namespace tissage
