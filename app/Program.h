@@ -8,6 +8,7 @@
 #include "engine/ModuleTissage.h"
 #include "engine/ProcedureConnexe.h"
 #include "link/SerialLoomPort.h"
+#include "platform/FontWarmUp.h"
 #include "platform/LinkOpener.h"
 #include "platform/OpenFileDialog.h"
 #include "platform/PictureRegistry.h"
@@ -59,6 +60,8 @@ public:
     SerialLoomPort& port() { return *port_; }
 
 private:
+    // First: the font list is read while everything after it is built.
+    FontDatabaseWarmUp fontWarmUp_;
     ProgramOptions options_;
     QtScreenMetrics realScreen_;
     std::unique_ptr<SecondaryWindows> fenetres_;

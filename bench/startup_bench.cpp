@@ -13,6 +13,7 @@
 
 #include "app/Program.h"
 #include "bench/OffscreenBenchMain.h"
+#include "platform/DisplayPlatform.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -91,10 +92,14 @@ constexpr const char* ChildFlag = "--first-paint";
 [[noreturn]] void runChild(int argc, char** argv) {
     const QByteArray platform = qgetenv("TISSAGE_STARTUP_PLATFORM");
     qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
+    const bool isProgram = std::strcmp(argv[2], "program") == 0;
+    // The program's display is set up as main() sets it up; the bare window keeps Qt's own.
+    if (isProgram)
+        tissage::sendPixelsThroughTheConnection();
     QApplication application(argc, argv);
     std::unique_ptr<StartedProgram> program;
     std::unique_ptr<BareWindow> bare;
-    if (std::strcmp(argv[2], "program") == 0) {
+    if (isProgram) {
         if (argc < 4)
             _exit(2);
         program = std::make_unique<StartedProgram>(argv[3]);

@@ -4,12 +4,12 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QStyle>
 
 namespace tissage {
 
-ComboBox::ComboBox(QWidget* parent, bool editable) : Control<QComboBox>(parent) {
-    setEditable(editable);
+ComboBox::ComboBox(QWidget* parent, bool editable) : Control<QComboBox>(parent), editable_(editable) {
     setInsertPolicy(QComboBox::NoInsert);
     // Connected first: the field has its new text from its start before the handler runs.
     connect(this, &QComboBox::currentIndexChanged, this, [this](int) { showTextFromItsStart(); });
@@ -36,6 +36,38 @@ void ComboBox::Clear() {
         setEditText(typed);
 }
 
+QString ComboBox::Text() const { return editable_ && !isEditable() ? keptText_ : currentText(); }
+
+void ComboBox::keepText(const QString& text) {
+    if (text == keptText_)
+        return;
+    keptText_ = text;
+    runHandler(this, Change);
+}
+
+void ComboBox::showEvent(QShowEvent* e) {
+    makeField();
+    Control<QComboBox>::showEvent(e);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* e) {
+    // Keys sent to a list not shown yet are typed into its field all the same.
+    makeField();
+    Control<QComboBox>::keyPressEvent(e);
+}
+
+void ComboBox::makeField() {
+    if (!editable_ || isEditable())
+        return;
+    // The field comes with the list's text, as if it had been there all along: no handler
+    // runs for it.
+    const QSignalBlocker quiet(this);
+    setEditable(true);
+    setEditText(keptText_);
+    showTextFromItsStart();
+    keptText_.clear();
+}
+
 QString ComboBox::List(int index) const {
     return index >= 0 && index < count() ? itemText(index) : QString();
 }
@@ -44,10 +76,17 @@ void ComboBox::setListIndex(int index) {
     if (index < -1 || index >= count())
         throw PlatformError(PlatformErrorNumber::InvalidPropertyValue, "Invalid property value");
     setCurrentIndex(index);
+    // A choice writes its item into the field; no choice empties it.
+    if (editable_ && !isEditable())
+        keepText(itemText(index));
     runHandler(this, Click);
 }
 
 void ComboBox::setText(const QString& text) {
+    if (editable_ && !isEditable()) {
+        keepText(text);
+        return;
+    }
     if (isEditable()) {
         setEditText(text);
         showTextFromItsStart();

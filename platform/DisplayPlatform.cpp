@@ -21,4 +21,10 @@ void preferX11Display() {
         qputenv("QT_QPA_PLATFORM", platform);
 }
 
+void sendPixelsThroughTheConnection() {
+    // Qt's xcb platform leaves the shared memory aside when this is set, whatever its value.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 } // namespace tissage

@@ -21,4 +21,14 @@ QByteArray chooseQtPlatform(const DisplayEnvironment& env);
 // Reads the environment and sets QT_QPA_PLATFORM when chooseQtPlatform says so.
 void preferX11Display();
 
+// On an X server Qt hands a window's pixels over through memory it shares with the server, and
+// before it draws again over pixels handed over that way it waits for the server to say it has
+// read them: a round trip each time. The wait window's percentage is drawn over the same few
+// pixels 101 times in a row while the start-up traces the main window's outline, and those
+// round trips were the larger part of the start-up's waiting. Sent through the connection
+// instead, the pixels reach the server in order with everything else the program sends, with
+// no wait; a whole window costs about a millisecond more, once. Call before the QApplication
+// exists; a setting of the user's own stays.
+void sendPixelsThroughTheConnection();
+
 } // namespace tissage

@@ -16,9 +16,10 @@ bool waitUntilExposed(const QWidget& window, std::chrono::milliseconds limit) {
     const QDeadlineTimer deadline(limit);
     QCoreApplication::processEvents(windowSystemOnly);
     while (!exposed() && window.isVisible() && !deadline.hasExpired()) {
-        // Waiting for more events would also wait past the limit; the server's answer
-        // usually takes a millisecond or two.
-        QThread::usleep(500);
+        // Waiting for more events would also wait past the limit. The server's answer comes
+        // within a millisecond or so, and the whole start-up waits for it: a finer step ends
+        // the wait nearer to the answer.
+        QThread::usleep(100);
         QCoreApplication::processEvents(windowSystemOnly);
     }
     return exposed();

@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegion>
 #include <QStringList>
 
 #include <algorithm>
@@ -21,6 +22,26 @@ constexpr double Limit = 1.0e8;
 int borderPixels(int style) { return style == 0 ? 0 : 2; }
 
 double checkedSize(double twips) { return checkedTwips(twips, true); }
+
+// Fills the image with the colour outside a rectangle of it, which what follows covers. A
+// window-sized picture is two megabytes: filling it under a picture or the drawings that
+// are drawn over it at once only cost the start-up its time.
+void fillOutside(QImage& image, const QRect& covered, QRgb colour) {
+    const QRect kept = covered.intersected(image.rect());
+    if (kept.isEmpty()) {
+        image.fill(colour);
+        return;
+    }
+    for (int row = 0; row < image.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        if (row < kept.top() || row > kept.bottom()) {
+            std::fill(line, line + image.width(), colour);
+        } else {
+            std::fill(line, line + kept.left(), colour);
+            std::fill(line + kept.right() + 1, line + image.width(), colour);
+        }
+    }
+}
 
 double checkedPosition(double v) {
     if (!std::isfinite(v) || std::fabs(v) > Limit)
@@ -330,13 +351,17 @@ void Surface::resizeImage() {
     const double dpi = 1440.0 / screen_->TwipsPerPixelY();
     grown.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
     grown.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
-    grown.fill(toQRgb(backColor_));
+    // The old drawings keep their place; the new area is the back colour under the picture.
+    const QRect kept = image_.isNull() ? QRect() : image_.rect().intersected(grown.rect());
+    fillOutside(grown, kept, toQRgb(backColor_));
     if (w > 0 && h > 0) {
         QPainter painter(&grown);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        // New area: the back colour under the picture; the old drawings keep their place.
-        if (!picture_.isNull())
+        if (!picture_.isNull()) {
+            painter.setClipRegion(QRegion(grown.rect()).subtracted(kept));
             painter.drawImage(QPoint(0, 0), picture_);
+            painter.setClipping(false);
+        }
         if (!image_.isNull())
             painter.drawImage(QPoint(0, 0), image_);
     }
@@ -344,7 +369,10 @@ void Surface::resizeImage() {
 }
 
 void Surface::repaintBackground() {
-    image_.fill(toQRgb(backColor_));
+    // The picture covers its own rectangle whole (it is opaque): the back colour goes around it.
+    // A picture with a pixel ratio of its own is drawn scaled, over what it covers then.
+    const bool coversItsPixels = !picture_.isNull() && picture_.devicePixelRatio() == 1.0;
+    fillOutside(image_, coversItsPixels ? picture_.rect() : QRect(), toQRgb(backColor_));
     if (!picture_.isNull() && !image_.isNull()) {
         QPainter painter(&image_);
         painter.setCompositionMode(QPainter::CompositionMode_Source);

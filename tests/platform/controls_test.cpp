@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QGuiApplication>
@@ -55,6 +57,52 @@ TEST(ComboBoxControl, EditableListKeepsTypedTextAndIndexes) {
     list.Clear();
     EXPECT_EQ(list.ListCount(), 0);
     EXPECT_THROW(list.setListIndex(0), PlatformError);
+}
+
+// The configuration panel's lists are filled and read while the panel is hidden; the weaver
+// meets them when it opens: each shows the text it was given, from its start, and showing it
+// runs no handler.
+TEST(ComboBoxControl, ListFilledWhileHiddenShowsItsTextOnceShown) {
+    struct Case {
+        const char* what;
+        std::function<void(ComboBox&)> fill;
+        QString text;
+        int index;
+        int changes;
+    };
+    const std::vector<Case> cases = {
+        {"a typed text", [](ComboBox& l) { l.setText("Pattern and Tabby, the longest"); },
+         "Pattern and Tabby, the longest", -1, 1},
+        {"a chosen item", [](ComboBox& l) { l.setListIndex(1); }, "Tabby", 1, 1},
+        {"a choice undone", [](ComboBox& l) { l.setListIndex(1), l.setListIndex(-1); }, "", -1, 2},
+        {"the text kept through a clearing", [](ComboBox& l) { l.setText("24"), l.Clear(); }, "24", -1, 1},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        window.resize(400, 300);
+        ComboBox list(&window);
+        list.move(150, 150, 1530, 345);
+        int changes = 0, clicks = 0;
+        list.Change = [&] { ++changes; };
+        list.AddItem("Pattern");
+        list.AddItem("Tabby");
+        c.fill(list);
+        clicks = 0;
+        list.Click = [&] { ++clicks; };
+        EXPECT_EQ(list.Text(), c.text) << c.what;
+        EXPECT_EQ(changes, c.changes) << c.what;
+        window.show();
+        ASSERT_NE(list.lineEdit(), nullptr) << c.what;
+        EXPECT_EQ(list.lineEdit()->text(), c.text) << c.what;
+        EXPECT_EQ(list.lineEdit()->cursorPosition(), 0) << c.what;
+        EXPECT_EQ(list.Text(), c.text) << c.what;
+        EXPECT_EQ(list.ListIndex(), c.index) << c.what;
+        EXPECT_EQ(changes, c.changes) << c.what << ": showing the list ran Change";
+        EXPECT_EQ(clicks, 0) << c.what;
+        // Typing goes on from there.
+        list.setText("12");
+        EXPECT_EQ(list.Text(), "12") << c.what;
+    }
 }
 
 // A field narrower than its longest item, as the configuration panel's lists are (1530 twips,

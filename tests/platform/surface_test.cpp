@@ -295,6 +295,38 @@ TEST(SurfacePictures, AutoSizeTakesThePictureAndBackColorKeepsIt) {
     EXPECT_EQ(s.Width(), 152 * 15); // removing the picture keeps the size
 }
 
+// A picture larger than the surface at first: growing shows more of it, the back colour
+// only where it ends, and the drawings keep their place; a new back colour erases the drawings
+// and goes around the picture.
+TEST(SurfacePictures, GrowingShowsMoreOfThePictureAndTheBackColourAroundIt) {
+    QImage picture(8, 6, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(40 + x, 80 + y, 120));
+    Surface s;
+    s.move(0, 0, 6 * 15, 5 * 15);
+    s.setBackColor(White);
+    s.setPicture(picture);
+    s.setScaleMode(ScalePixels);
+    s.PSet(5, 4, Ink);
+    s.PSet(1, 1, Ink);
+    s.setWidth(9 * 15);
+    s.setHeight(7 * 15);
+    const auto expected = [&](int x, int y, Colour back, bool drawings) {
+        if (drawings && ((x == 5 && y == 4) || (x == 1 && y == 1)))
+            return Ink;
+        return x < picture.width() && y < picture.height() ? fromQRgb(picture.pixel(x, y)) : back;
+    };
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x)
+            ASSERT_EQ(s.Pixel(x, y), expected(x, y, White, true)) << "grown, at " << x << "," << y;
+    s.setBackColor(RGB(255, 224, 192));
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x)
+            ASSERT_EQ(s.Pixel(x, y), expected(x, y, RGB(255, 224, 192), false))
+                << "repainted, at " << x << "," << y;
+}
+
 TEST(SurfacePictures, PaintPictureAtItsOwnSizeClipped) {
     PixelTarget t(10, 10);
     t.s.PaintPicture(solid(4, 3, Ink), 8, 1);
