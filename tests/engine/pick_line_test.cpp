@@ -1,8 +1,10 @@
 #include "engine/PickLine.h"
+#include "numbers/NumberText.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace tissage {
 namespace {
@@ -56,6 +58,51 @@ TEST(PickLine, ReadsFiftyFieldsAndIgnoresTheRest) {
     EXPECT_EQ(raised(fields(50, 7)), (std::set<int>{1, 7})); // 49 commas: all read
     EXPECT_EQ(raised(fields(51, 7)), (std::set<int>{1}));    // 50 commas: the 51st is not read
     EXPECT_EQ(raised(fields(5000, 7)), (std::set<int>{1}));
+}
+
+// The list read field by field the plain way: each field's leading number, the fields
+// split at the commas, the first fifty of them.
+HarnessSet harnessesFieldByField(std::string_view list) {
+    HarnessSet harnesses = 0;
+    for (int field = 0; field < MaxChampsLigne; ++field) {
+        const auto comma = list.find(',');
+        const auto number = leadingInt16(list.substr(0, comma));
+        if (number && *number >= 0 && *number <= MaxLames)
+            harnesses |= HarnessSet{1} << *number;
+        if (comma == std::string_view::npos)
+            break;
+        list.remove_prefix(comma + 1);
+    }
+    return harnesses;
+}
+
+// Fields of one or two digits and a comma are read at once, all others by the number
+// reader: every list of up to six characters from those that matter to a field, alone and
+// between other fields, must read as field by field.
+TEST(PickLine, ReadsEveryShortListAsFieldByField) {
+    const std::string alphabet = " 0129.,x";
+    int checked = 0;
+    const auto check = [&](const std::string& list) {
+        ASSERT_EQ(harnessesOf(list), harnessesFieldByField(list)) << '"' << list << '"';
+        ++checked;
+    };
+    std::string list;
+    for (std::size_t length = 0; length <= 6; ++length) {
+        std::vector<std::size_t> letters(length, 0);
+        for (;;) {
+            list.clear();
+            for (std::size_t letter : letters)
+                list += alphabet[letter];
+            check(list);
+            check("3," + list + ",24");
+            std::size_t k = 0;
+            while (k < length && ++letters[k] == alphabet.size())
+                letters[k++] = 0;
+            if (k == length)
+                break;
+        }
+    }
+    EXPECT_GT(checked, 500000);
 }
 
 TEST(PickLine, CellsAreOnlyEverSet) {
