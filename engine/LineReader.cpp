@@ -6,19 +6,20 @@
 namespace tissage {
 
 LineReader::LineReader(ReadBlock readBlock, std::size_t blockSize)
-    : readBlock_(std::move(readBlock)), block_(std::max<std::size_t>(blockSize, 1)) {}
+    : readBlock_(std::move(readBlock)), blockSize_(std::max<std::size_t>(blockSize, 1)),
+      block_(std::make_unique_for_overwrite<char[]>(blockSize_)) {}
 
 bool LineReader::refill() {
     if (finished_)
         return false;
-    const std::ptrdiff_t got = readBlock_(block_.data(), block_.size());
+    const std::ptrdiff_t got = readBlock_(block_.get(), blockSize_);
     if (got <= 0) {
         failed_ = got < 0;
         finished_ = true;
         position_ = end_ = nextLineFeed_ = nullptr;
         return false;
     }
-    position_ = block_.data();
+    position_ = block_.get();
     end_ = position_ + got;
     nextLineFeed_ = nullptr;
     if (afterCarriageReturn_ && *position_ == '\n')

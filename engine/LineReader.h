@@ -4,9 +4,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tissage {
 
@@ -29,7 +29,9 @@ private:
     bool refill();
 
     ReadBlock readBlock_;
-    std::vector<char> block_;
+    std::size_t blockSize_;
+    // Left as it comes, not filled with zeros: the reads write what is used of it.
+    std::unique_ptr<char[]> block_;
     const char* position_ = nullptr;
     const char* end_ = nullptr;
     // Where the next LF of the block stands (end_ when none is left): found once, so that a
