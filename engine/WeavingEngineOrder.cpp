@@ -7,6 +7,8 @@
 #include "engine/WeavingEngine.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -35,6 +37,40 @@ private:
     bool read_ = false;
 };
 
+// A lift plan repeats its motif: the harnesses of a list met before in this parse are
+// taken from there rather than read again. Each list has one place, by its hash; a list
+// that falls on a taken place takes it over. A plan that does not repeat itself (fewer
+// than half of its first lists met again) is read list by list: looking each up would
+// cost more than it saves.
+class ListHarnesses {
+public:
+    HarnessSet of(std::string_view list) {
+        if (!worthLookingUp())
+            return harnessesOf(list);
+        ++lookedUp_;
+        Place& place = places_[std::hash<std::string_view>{}(list) % places_.size()];
+        if (place.read && place.list == list) {
+            ++found_;
+            return place.harnesses;
+        }
+        place = {list, harnessesOf(list), true};
+        return place.harnesses;
+    }
+
+private:
+    static constexpr int Trial = 256;
+    bool worthLookingUp() const { return lookedUp_ < Trial || 2 * found_ >= Trial; }
+
+    struct Place {
+        std::string_view list;
+        HarnessSet harnesses = 0;
+        bool read = false;
+    };
+    std::array<Place, 1024> places_{};
+    int lookedUp_ = 0;
+    int found_ = 0;
+};
+
 } // namespace
 
 void WeavingEngine::AnalyserPlanDeLevee() { parseWorkingList(nullptr); }
@@ -46,6 +82,7 @@ void WeavingEngine::parseWorkingList(const std::vector<std::string_view>* built)
     modele_.ChainesDuites.clearFrom(static_cast<std::size_t>(n) + 1);
     TabbyHarnesses tabbyA(modele_.ToileA);
     TabbyHarnesses tabbyB(modele_.ToileB);
+    ListHarnesses lists;
     // The label is written where its percentage changes: a long list spends many lines on
     // one, and writing the same text again changes nothing on the screen. No event runs
     // while the loop does, so the window stays as it is until the end.
@@ -62,7 +99,7 @@ void WeavingEngine::parseWorkingList(const std::vector<std::string_view>* built)
             built != nullptr ? (*built)[static_cast<std::size_t>(i) - 1] : lines[static_cast<std::size_t>(i)];
         const HarnessSet harnesses = tabbyA.holds(entry)   ? tabbyA.harnesses()
                                      : tabbyB.holds(entry) ? tabbyB.harnesses()
-                                                           : harnessesOf(pickList(entry));
+                                                           : lists.of(pickList(entry));
         auto& row = modele_.PlanDeLevee[i];
         if (built != nullptr) {
             writeRow(harnesses, row);
