@@ -21,8 +21,11 @@ namespace {
 class TabbyHarnesses {
 public:
     explicit TabbyHarnesses(const std::string& line) : line_(line) {}
-    // An entry a builder took from the tabby line itself is known at once.
-    bool holds(std::string_view entry) const { return entry.data() == line_.data() || entry == line_; }
+    // An entry of a list a builder has just made is the tabby line when it was taken from
+    // it; an entry of the working list as it stands, when it holds its text.
+    bool holds(std::string_view entry, bool built) const {
+        return built ? entry.data() == line_.data() : entry == line_;
+    }
     HarnessSet harnesses() {
         if (!read_) {
             harnesses_ = harnessesOf(pickList(line_));
@@ -97,9 +100,10 @@ void WeavingEngine::parseWorkingList(const std::vector<std::string_view>* built)
         }
         const std::string_view entry =
             built != nullptr ? (*built)[static_cast<std::size_t>(i) - 1] : lines[static_cast<std::size_t>(i)];
-        const HarnessSet harnesses = tabbyA.holds(entry)   ? tabbyA.harnesses()
-                                     : tabbyB.holds(entry) ? tabbyB.harnesses()
-                                                           : lists.of(pickList(entry));
+        const bool fromBuilder = built != nullptr;
+        const HarnessSet harnesses = tabbyA.holds(entry, fromBuilder)   ? tabbyA.harnesses()
+                                     : tabbyB.holds(entry, fromBuilder) ? tabbyB.harnesses()
+                                                                        : lists.of(pickList(entry));
         auto& row = modele_.PlanDeLevee[i];
         if (built != nullptr) {
             writeRow(harnesses, row);
