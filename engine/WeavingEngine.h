@@ -65,6 +65,7 @@ public:
     void ReculerDuite();
 
 private:
+    void clearShownPattern();
     void clearPattern();
     void forgetPattern();
     // Parses working picks 1 to NombreDuites. Without `built`, each entry is read from
