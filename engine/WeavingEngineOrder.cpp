@@ -86,6 +86,7 @@ void WeavingEngine::parseWorkingList(const std::vector<std::string_view>* built)
     TabbyHarnesses tabbyA(modele_.ToileA);
     TabbyHarnesses tabbyB(modele_.ToileB);
     ListHarnesses lists;
+    const bool fromBuilder = built != nullptr;
     // The label is written where its percentage changes: a long list spends many lines on
     // one, and writing the same text again changes nothing on the screen. No event runs
     // while the loop does, so the window stays as it is until the end.
@@ -99,13 +100,12 @@ void WeavingEngine::parseWorkingList(const std::vector<std::string_view>* built)
             nextShown = nextPercentLine(i, n);
         }
         const std::string_view entry =
-            built != nullptr ? (*built)[static_cast<std::size_t>(i) - 1] : lines[static_cast<std::size_t>(i)];
-        const bool fromBuilder = built != nullptr;
+            fromBuilder ? (*built)[static_cast<std::size_t>(i) - 1] : lines[static_cast<std::size_t>(i)];
         const HarnessSet harnesses = tabbyA.holds(entry, fromBuilder)   ? tabbyA.harnesses()
                                      : tabbyB.holds(entry, fromBuilder) ? tabbyB.harnesses()
                                                                         : lists.of(pickList(entry));
         auto& row = modele_.PlanDeLevee[i];
-        if (built != nullptr) {
+        if (fromBuilder) {
             writeRow(harnesses, row);
             loomString(harnesses, modele_.NombreLames, modele_.ChainesDuites[i]);
         } else {
