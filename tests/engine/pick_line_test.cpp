@@ -1,10 +1,10 @@
 #include "engine/PickLine.h"
 #include "numbers/NumberText.h"
+#include "tests/EveryText.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
-#include <vector>
 
 namespace tissage {
 namespace {
@@ -80,28 +80,15 @@ HarnessSet harnessesFieldByField(std::string_view list) {
 // reader: every list of up to six characters from those that matter to a field, alone and
 // between other fields, must read as field by field.
 TEST(PickLine, ReadsEveryShortListAsFieldByField) {
-    const std::string alphabet = " 0129.,x";
     int checked = 0;
     const auto check = [&](const std::string& list) {
         ASSERT_EQ(harnessesOf(list), harnessesFieldByField(list)) << '"' << list << '"';
         ++checked;
     };
-    std::string list;
-    for (std::size_t length = 0; length <= 6; ++length) {
-        std::vector<std::size_t> letters(length, 0);
-        for (;;) {
-            list.clear();
-            for (std::size_t letter : letters)
-                list += alphabet[letter];
-            check(list);
-            check("3," + list + ",24");
-            std::size_t k = 0;
-            while (k < length && ++letters[k] == alphabet.size())
-                letters[k++] = 0;
-            if (k == length)
-                break;
-        }
-    }
+    forEveryText(" 0129.,x", 6, [&](const std::string& list) {
+        check(list);
+        check("3," + list + ",24");
+    });
     EXPECT_GT(checked, 500000);
 }
 
