@@ -38,10 +38,8 @@ constexpr auto EightCells = [] {
 } // namespace
 
 std::string_view pickList(std::string_view line) {
-    // The key is a few characters long: a plain search finds its "=" sooner than memchr,
-    // whose call costs more than the whole key.
-    const auto equals = std::find(line.begin(), line.end(), '=');
-    return equals == line.end() ? line : line.substr(static_cast<std::size_t>(equals - line.begin()) + 1);
+    const auto equals = line.find('=');
+    return equals == std::string_view::npos ? line : line.substr(equals + 1);
 }
 
 HarnessSet harnessesOf(std::string_view list) {
