@@ -8,7 +8,8 @@ int percentDone(int done, int count);
 
 // The first line after `done` whose percentage is above that of `done`; count + 1 when
 // there is none. The parse writes the label only there: a long list spends many lines on
-// one percentage, and working it out at every line cost more than the line's parse.
+// one percentage, and working it out in floating point at every line took a tenth of a
+// rebuild.
 int nextPercentLine(int done, int count);
 
 } // namespace tissage
