@@ -1,16 +1,21 @@
 // The weaving engine on the largest pattern it takes: 2500 picks on 24 harnesses, read
 // from a file, parsed and ordered in each weaving mode, beside a plain read of the same
-// file's bytes in the same run; and one step of the current pick.
+// file's bytes in the same run; the open and a rebuild apart; and one step of the current
+// pick. Two lift plans: one that repeats its motif, as lift plans do, and one in which no
+// pick repeats another.
 
+#include "engine/PickOrder.h"
 #include "engine/WeavingEngine.h"
 #include "tests/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -40,20 +45,36 @@ struct SilentWindows : FenetreErreur, NoLiftPlanNotice, WaitProgress, PatternFil
     void showSaveButton() override {}
 };
 
-// A 2500-pick pattern on 24 harnesses: a broken twill, half the harnesses up on each pick.
-class LargePattern {
+// The lift plans read: 2500 picks on 24 harnesses.
+enum class Plan {
+    Twill,    // a broken twill, half the harnesses up: its motif of 24 picks over and over
+    NoRepeat, // a different set of harnesses on every pick: no list comes back
+};
+
+std::string pickList(Plan plan, int pick) {
+    std::string list;
+    if (plan == Plan::Twill) {
+        for (int k = 0; k < 12; ++k)
+            list += (k ? "," : "") + std::to_string((pick * 5 + k) % 24 + 1);
+        return list;
+    }
+    // Multiplying by an odd number modulo 2^24 gives every pick its own 24-bit set.
+    const auto raised = (static_cast<std::uint32_t>(pick) * 0x9E3779u) & 0xFFFFFFu;
+    for (int harness = 1; harness <= 24; ++harness)
+        if ((raised >> (harness - 1)) & 1)
+            list += (list.empty() ? "" : ",") + std::to_string(harness);
+    return list;
+}
+
+class PatternFile {
 public:
-    LargePattern() {
+    explicit PatternFile(Plan plan) {
         if (!folder_.exists())
             std::abort();
         std::ofstream out(path(), std::ios::binary);
         out << "[WIF]\r\nVersion=1.1\r\n[WEAVING]\r\nShafts=24\r\n[LIFTPLAN]\r\n";
-        for (int pick = 1; pick <= 2500; ++pick) {
-            out << pick << '=';
-            for (int k = 0; k < 12; ++k)
-                out << (k ? "," : "") << (pick * 5 + k) % 24 + 1;
-            out << "\r\n";
-        }
+        for (int pick = 1; pick <= 2500; ++pick)
+            out << pick << '=' << pickList(plan, pick) << "\r\n";
         out << "[TREADLING]\r\n";
     }
     std::string path() const { return (folder_.path() / "large.wif").string(); }
@@ -62,9 +83,10 @@ private:
     TempFolder folder_{"tissage-bench"};
 };
 
-const LargePattern& largePattern() {
-    static const LargePattern pattern;
-    return pattern;
+const PatternFile& patternFile(Plan plan) {
+    static const PatternFile twill(Plan::Twill);
+    static const PatternFile noRepeat(Plan::NoRepeat);
+    return plan == Plan::Twill ? twill : noRepeat;
 }
 
 struct Engine {
@@ -72,10 +94,10 @@ struct Engine {
     ProcedureConnexe connexe;
     SilentWindows windows;
     WeavingEngine engine{modele, connexe, {windows, windows, windows, windows, windows}};
-    explicit Engine(std::int16_t mode) {
+    Engine(std::int16_t mode, Plan plan) {
         modele.NombreLames = 24;
         modele.ModeTissage = mode;
-        windows.chosen = largePattern().path();
+        windows.chosen = patternFile(plan).path();
     }
     void openAndOrder() {
         engine.OuvrirFichierWif();
@@ -88,7 +110,7 @@ struct Engine {
 // The baseline: the file's bytes read into memory and nothing done with them, the least any
 // reader of the pattern must spend.
 void BM_PlainRead(benchmark::State& state) {
-    const std::string path = largePattern().path();
+    const std::string path = patternFile(static_cast<Plan>(state.range(0))).path();
     std::vector<char> bytes(1 << 20);
     std::size_t total = 0;
     for (auto _ : state) {
@@ -103,26 +125,72 @@ void BM_PlainRead(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(total);
 }
-BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
 
+// What the open command costs: read, parse and order, on the one model the program keeps
+// for its whole run (the entries keep their room from the pattern before).
 void BM_ReadParseOrder(benchmark::State& state) {
-    Engine e(static_cast<std::int16_t>(state.range(0)));
+    Engine e(static_cast<std::int16_t>(state.range(0)), static_cast<Plan>(state.range(1)));
     for (auto _ : state) {
         e.openAndOrder();
         benchmark::DoNotOptimize(e.modele.ChainesDuites[e.modele.NombreDuites].data());
     }
     state.counters["picks"] = e.modele.NombreDuites;
 }
-BENCHMARK(BM_ReadParseOrder)->ArgName("mode")->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// The same on a model that has never held a pattern, as the first open of a run: every
+// line and loom string is given its room. Building and freeing the model is not counted.
+void BM_ReadParseOrderFirstOpen(benchmark::State& state) {
+    std::optional<Engine> e;
+    for (auto _ : state) {
+        state.PauseTiming();
+        e.reset();
+        e.emplace(static_cast<std::int16_t>(state.range(0)), static_cast<Plan>(state.range(1)));
+        state.ResumeTiming();
+        e->openAndOrder();
+        benchmark::DoNotOptimize(e->modele.ChainesDuites[e->modele.NombreDuites].data());
+    }
+}
+
+// The two halves: the open alone, and a rebuild alone (a change of weaving mode).
+void BM_Open(benchmark::State& state) {
+    Engine e(ModePatron, static_cast<Plan>(state.range(0)));
+    for (auto _ : state) {
+        e.engine.OuvrirFichierWif();
+        benchmark::DoNotOptimize(e.modele.NombreDuites);
+    }
+}
+
+void BM_Rebuild(benchmark::State& state) {
+    Engine e(static_cast<std::int16_t>(state.range(0)), static_cast<Plan>(state.range(1)));
+    e.openAndOrder();
+    for (auto _ : state) {
+        e.engine.rebuildForMode();
+        benchmark::DoNotOptimize(e.modele.ChainesDuites[e.modele.NombreDuites].data());
+    }
+}
 
 void BM_Step(benchmark::State& state) {
-    Engine e(3);
+    Engine e(ModePatronEtToile, Plan::Twill);
     e.openAndOrder();
     for (auto _ : state) {
         e.engine.AvancerDuite();
         benchmark::DoNotOptimize(e.modele.DuiteCourante);
     }
 }
+
+// Each plan: its plain read first, the engine beside it.
+void everyMode(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"mode", "plan"});
+    for (long plan : {static_cast<long>(Plan::Twill), static_cast<long>(Plan::NoRepeat)})
+        for (long mode : {ModePatron, ModeToile, ModePatronEtToile})
+            b->Args({mode, plan});
+}
+
+BENCHMARK(BM_PlainRead)->ArgName("plan")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadParseOrder)->Apply(everyMode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadParseOrderFirstOpen)->Apply(everyMode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Open)->ArgName("plan")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Rebuild)->Apply(everyMode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Step);
 
 } // namespace

@@ -38,8 +38,11 @@ public:
 
     // Entries from `first` on are empty again; a string keeps its room for the next text.
     void clearFrom(std::size_t first) {
-        for (std::size_t i = first; i < used_; ++i)
-            clearEntry(entries_[i]);
+        // Through a local pointer and bound: clearing a string writes through a char
+        // pointer, which may alias the members and would have them read again at each entry.
+        Entry* const entries = entries_.data();
+        for (std::size_t i = first, used = used_; i < used; ++i)
+            clearEntry(entries[i]);
         used_ = std::min(used_, first);
     }
 

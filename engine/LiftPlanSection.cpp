@@ -1,7 +1,5 @@
 #include "engine/LiftPlanSection.h"
 
-#include "engine/Texte.h"
-
 #include <algorithm>
 
 namespace tissage {
@@ -33,8 +31,8 @@ LiftPlanSection readLiftPlanSection(LineReader& reader, int maxPicks, PatternLin
             section.count = 0;
             return section;
         }
-        if (trimBlanks(line).empty())
-            continue;
+        if (std::all_of(line.begin(), line.end(), [](char c) { return c == ' '; }))
+            continue; // empty or blanks only
         ++section.count;
         lines[static_cast<std::size_t>(section.count)] = line;
     }

@@ -6,19 +6,20 @@
 namespace tissage {
 
 LineReader::LineReader(ReadBlock readBlock, std::size_t blockSize)
-    : readBlock_(std::move(readBlock)), block_(std::max<std::size_t>(blockSize, 1)) {}
+    : readBlock_(std::move(readBlock)), blockSize_(std::max<std::size_t>(blockSize, 1)),
+      block_(std::make_unique_for_overwrite<char[]>(blockSize_)) {}
 
 bool LineReader::refill() {
     if (finished_)
         return false;
-    const std::ptrdiff_t got = readBlock_(block_.data(), block_.size());
+    const std::ptrdiff_t got = readBlock_(block_.get(), blockSize_);
     if (got <= 0) {
         failed_ = got < 0;
         finished_ = true;
         position_ = end_ = nextLineFeed_ = nullptr;
         return false;
     }
-    position_ = block_.data();
+    position_ = block_.get();
     end_ = position_ + got;
     nextLineFeed_ = nullptr;
     if (afterCarriageReturn_ && *position_ == '\n')
@@ -27,7 +28,7 @@ bool LineReader::refill() {
     return true;
 }
 
-bool LineReader::next(std::string_view& line) {
+bool LineReader::nextAcrossBlocks(std::string_view& line) {
     carried_.clear();
     bool any = false;
     for (;;) {
@@ -38,14 +39,7 @@ bool LineReader::next(std::string_view& line) {
                 return any && !failed_;
             }
         }
-        if (nextLineFeed_ == nullptr || nextLineFeed_ < position_) {
-            const void* found = std::memchr(position_, '\n', static_cast<std::size_t>(end_ - position_));
-            nextLineFeed_ = found != nullptr ? static_cast<const char*>(found) : end_;
-        }
-        const void* carriageReturn =
-            std::memchr(position_, '\r', static_cast<std::size_t>(nextLineFeed_ - position_));
-        const char* stop =
-            carriageReturn != nullptr ? static_cast<const char*>(carriageReturn) : nextLineFeed_;
+        const char* const stop = lineEnd();
         if (stop == end_) {
             // The line runs on into the next block.
             carried_.append(position_, end_);
@@ -54,13 +48,7 @@ bool LineReader::next(std::string_view& line) {
             continue;
         }
         const char* const start = position_;
-        position_ = stop + 1;
-        if (*stop == '\r') {
-            if (position_ == end_)
-                afterCarriageReturn_ = true;
-            else if (*position_ == '\n')
-                ++position_;
-        }
+        passLineEnd(stop);
         if (carried_.empty()) {
             line = std::string_view(start, static_cast<std::size_t>(stop - start));
         } else {

@@ -3,42 +3,122 @@
 #include "engine/Texte.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace tissage {
+
+namespace {
+
+constexpr HarnessSet harnessBit(int harness) { return HarnessSet{1} << harness; }
+
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The eight characters of eight harnesses, the highest first, for each set of them: entry b
+// is what the loom string shows for harnesses 8 down to 1 when they are raised as the bits
+// of b are.
+constexpr auto EightHarnesses = [] {
+    std::array<std::array<char, 8>, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b)
+        for (std::size_t k = 0; k < 8; ++k)
+            table[b][k] = (b >> (7 - k)) & 1 ? '1' : '0';
+    return table;
+}();
+
+// The eight cells of eight harnesses for each set of them: entry b holds 1 in cell k when bit
+// k of b is set, 0 elsewhere.
+constexpr auto EightCells = [] {
+    std::array<std::array<std::int16_t, 8>, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b)
+        for (std::size_t k = 0; k < 8; ++k)
+            table[b][k] = static_cast<std::int16_t>((b >> k) & 1);
+    return table;
+}();
+
+} // namespace
 
 std::string_view pickList(std::string_view line) {
     const auto equals = line.find('=');
     return equals == std::string_view::npos ? line : line.substr(equals + 1);
 }
 
-void raiseHarnesses(std::string_view list, LigneLevee& row) {
+HarnessSet harnessesOf(std::string_view list) {
+    HarnessSet raised = 0;
     const char* field = list.data();
     const char* const end = field + list.size();
     for (int count = 0; count < MaxChampsLigne; ++count) {
+        // Nearly every field of a lift plan is one or two digits and a comma: nothing can
+        // continue such a number, and it is read here at once. Any other field goes to the
+        // number reader.
+        if (end - field >= 3 && isDigit(field[0])) {
+            const int first = field[0] - '0';
+            if (field[1] == ',') {
+                raised |= harnessBit(first);
+                field += 2;
+                continue;
+            }
+            if (isDigit(field[1]) && field[2] == ',') {
+                const int harness = first * 10 + (field[1] - '0');
+                if (harness <= MaxLames)
+                    raised |= harnessBit(harness);
+                field += 3;
+                continue;
+            }
+        }
         const auto [harness, stop] = quickLeadingInt16(field, end);
         if (harness >= 0 && harness <= MaxLames)
-            row[static_cast<std::size_t>(harness)] = 1;
+            raised |= harnessBit(harness);
         field = stop;
         while (field != end && *field != ',')
             ++field;
         if (field == end)
-            return;
+            break;
         ++field;
+    }
+    return raised;
+}
+
+void raiseHarnesses(HarnessSet harnesses, LigneLevee& row) {
+    for (; harnesses != 0; harnesses &= harnesses - 1)
+        row[static_cast<std::size_t>(std::countr_zero(harnesses))] = 1;
+}
+
+void raiseHarnesses(std::string_view list, LigneLevee& row) { raiseHarnesses(harnessesOf(list), row); }
+
+void writeRow(HarnessSet harnesses, LigneLevee& row) {
+    // Eight cells at a time, then the one after the last eight.
+    static_assert(MaxLames % 8 == 0);
+    for (std::size_t first = 0; first < MaxLames; first += 8)
+        std::memcpy(&row[first], EightCells[(harnesses >> first) & 0xFF].data(), 8 * sizeof(std::int16_t));
+    row[MaxLames] = static_cast<std::int16_t>((harnesses >> MaxLames) & 1);
+}
+
+HarnessSet raisedIn(const LigneLevee& row) {
+    HarnessSet raised = 0;
+    for (std::size_t h = 0; h < row.size(); ++h)
+        if (row[h] == 1)
+            raised |= harnessBit(static_cast<int>(h));
+    return raised;
+}
+
+void loomString(HarnessSet raised, int harnessCount, std::string& text) {
+    int harness = std::max(harnessCount, 0); // the harness the next character stands for
+    text.resize(static_cast<std::size_t>(harness));
+    char* out = text.data();
+    // One by one down to a multiple of eight, then eight at a time. Harnesses the model
+    // has no room for are never raised.
+    for (; harness % 8 != 0; --harness)
+        *out++ = harness <= MaxLames && (raised >> harness) & 1 ? '1' : '0';
+    for (; harness > 0; harness -= 8) {
+        const int lowest = harness - 7;
+        const auto eight = lowest <= MaxLames ? (raised >> lowest) & 0xFF : 0;
+        std::memcpy(out, EightHarnesses[eight].data(), 8);
+        out += 8;
     }
 }
 
 void loomString(const LigneLevee& row, int harnessCount, std::string& text) {
-    const int count = std::max(harnessCount, 0);
-    text.resize(static_cast<std::size_t>(count));
-    const int inModel = std::min(count, MaxLames);
-    char* out = text.data();
-    // Harnesses the model has no room for come first, and are never raised.
-    const int beyond = count - inModel;
-    for (int k = 0; k < beyond; ++k)
-        out[k] = '0';
-    out += beyond;
-    for (int k = 0; k < inModel; ++k)
-        out[k] = static_cast<char>('0' + (row[static_cast<std::size_t>(inModel - k)] == 1 ? 1 : 0));
+    loomString(raisedIn(row), harnessCount, text);
 }
 
 } // namespace tissage

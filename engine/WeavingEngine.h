@@ -65,9 +65,13 @@ public:
     void ReculerDuite();
 
 private:
+    void clearShownPattern();
     void clearPattern();
     void forgetPattern();
-    void clearWorkingList();
+    // Parses working picks 1 to NombreDuites. Without `built`, each entry is read from
+    // LignesDuites and only sets cells in its row. With it, the entries are the list a
+    // builder has just stored, whose rows count as cleared: each is written whole.
+    void parseWorkingList(const std::vector<std::string_view>* built);
     int patternCount() const;
     void reportReadFailure(int numero, const std::string& description);
     bool readPatternSection(int& count);

@@ -1,11 +1,15 @@
 // Parsing the working list, building it by weaving mode and stepping the current pick.
 
+#include "engine/ParseProgress.h"
 #include "engine/PickLine.h"
 #include "engine/PickOrder.h"
 #include "engine/Texte.h"
 #include "engine/WeavingEngine.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace tissage {
@@ -13,58 +17,101 @@ namespace tissage {
 namespace {
 
 // A tabby line comes back at every other entry of a list with tabby: the harnesses it
-// raises are read once for the whole list and raised again from there.
+// raises are read once for the whole list.
 class TabbyHarnesses {
 public:
     explicit TabbyHarnesses(const std::string& line) : line_(line) {}
-    bool holds(const std::string& line) const { return line == line_; }
-    // As parsing the line would: its harnesses raised in the row, the others left as they were.
-    void raise(LigneLevee& row) {
+    // An entry of a list a builder has just made is the tabby line when it was taken from
+    // it; an entry of the working list as it stands, when it holds its text.
+    bool holds(std::string_view entry, bool built) const {
+        return built ? entry.data() == line_.data() : entry == line_;
+    }
+    HarnessSet harnesses() {
         if (!read_) {
-            LigneLevee raised{};
-            raiseHarnesses(pickList(line_), raised);
-            for (std::size_t h = 0; h < raised.size(); ++h)
-                if (raised[h] == 1)
-                    harnesses_.push_back(h);
+            harnesses_ = harnessesOf(pickList(line_));
             read_ = true;
         }
-        for (const std::size_t h : harnesses_)
-            row[h] = 1;
+        return harnesses_;
     }
 
 private:
     const std::string& line_;
-    std::vector<std::size_t> harnesses_;
+    HarnessSet harnesses_ = 0;
     bool read_ = false;
+};
+
+// A lift plan repeats its motif: the harnesses of a list met before in this parse are
+// taken from there rather than read again. Each list has one place, by its hash; a list
+// that falls on a taken place takes it over. A plan that does not repeat itself (fewer
+// than half of its first lists met again) is read list by list: looking each up would
+// cost more than it saves.
+class ListHarnesses {
+public:
+    HarnessSet of(std::string_view list) {
+        if (!worthLookingUp())
+            return harnessesOf(list);
+        ++lookedUp_;
+        Place& place = places_[std::hash<std::string_view>{}(list) % places_.size()];
+        if (place.read && place.list == list) {
+            ++found_;
+            return place.harnesses;
+        }
+        place = {list, harnessesOf(list), true};
+        return place.harnesses;
+    }
+
+private:
+    static constexpr int Trial = 256;
+    bool worthLookingUp() const { return lookedUp_ < Trial || 2 * found_ >= Trial; }
+
+    struct Place {
+        std::string_view list;
+        HarnessSet harnesses = 0;
+        bool read = false;
+    };
+    std::array<Place, 1024> places_{};
+    int lookedUp_ = 0;
+    int found_ = 0;
 };
 
 } // namespace
 
-void WeavingEngine::AnalyserPlanDeLevee() {
+void WeavingEngine::AnalyserPlanDeLevee() { parseWorkingList(nullptr); }
+
+void WeavingEngine::parseWorkingList(const std::vector<std::string_view>* built) {
     const int n = std::clamp<int>(modele_.NombreDuites, 0, MaxDuites);
     seams_.attente.show();
     // Entries 1 to n are each written below, over their old text.
     modele_.ChainesDuites.clearFrom(static_cast<std::size_t>(n) + 1);
     TabbyHarnesses tabbyA(modele_.ToileA);
     TabbyHarnesses tabbyB(modele_.ToileB);
-    // The label shows each percentage once: a long list spends many lines on one, and
-    // writing the same text again changes nothing on the screen.
-    long long shown = -1;
+    ListHarnesses lists;
+    const bool fromBuilder = built != nullptr;
+    // The label is written where its percentage changes: a long list spends many lines on
+    // one, and writing the same text again changes nothing on the screen. No event runs
+    // while the loop does, so the window stays as it is until the end.
+    const bool visible = seams_.attente.isVisible();
+    int nextShown = 1;
+    const auto& lines = std::as_const(modele_.LignesDuites);
     for (int i = 1; i <= n; ++i) {
-        const auto percent = static_cast<long long>(roundHalfEven(i * 100.0 / n));
-        if (percent != shown && seams_.attente.isVisible()) {
-            seams_.attente.setPercentText(withLeadingBlank(percent) + " %");
-            shown = percent;
+        if (i == nextShown) {
+            if (visible)
+                seams_.attente.setPercentText(withLeadingBlank(percentDone(i, n)) + " %");
+            nextShown = nextPercentLine(i, n);
         }
-        const std::string& line = modele_.LignesDuites[i];
-        TabbyHarnesses* tabby = tabbyA.holds(line) ? &tabbyA : tabbyB.holds(line) ? &tabbyB : nullptr;
-        if (tabby == nullptr) {
-            AnalyserLigneLevee(pickList(line), i);
-            continue;
-        }
+        const std::string_view entry =
+            fromBuilder ? (*built)[static_cast<std::size_t>(i) - 1] : lines[static_cast<std::size_t>(i)];
+        const HarnessSet harnesses = tabbyA.holds(entry, fromBuilder)   ? tabbyA.harnesses()
+                                     : tabbyB.holds(entry, fromBuilder) ? tabbyB.harnesses()
+                                                                        : lists.of(pickList(entry));
         auto& row = modele_.PlanDeLevee[i];
-        tabby->raise(row);
-        loomString(row, modele_.NombreLames, modele_.ChainesDuites[i]);
+        if (fromBuilder) {
+            writeRow(harnesses, row);
+            loomString(harnesses, modele_.NombreLames, modele_.ChainesDuites[i]);
+        } else {
+            raiseHarnesses(harnesses, row);
+            loomString(row, modele_.NombreLames, modele_.ChainesDuites[i]);
+        }
     }
     seams_.attente.hide();
 }
@@ -93,16 +140,15 @@ int WeavingEngine::patternCount() const {
     return std::clamp<int>(modele_.NombreDuitesOriginal, 0, MaxLignesPatron);
 }
 
-void WeavingEngine::clearWorkingList() {
-    modele_.LignesDuites.clearFrom(1);
-    modele_.PlanDeLevee.clearFrom(1);
-}
-
+// Entries 1 to count are written over the old ones, whose room is kept; the entries and
+// the lift-plan rows after them are cleared. Rows 1 to count are left for the parse of the
+// built list that follows to write whole.
 void WeavingEngine::storeWorkingList(const std::vector<std::string_view>& entries) {
-    clearWorkingList();
     const int count = std::min<int>(static_cast<int>(entries.size()), MaxDuites);
     for (int i = 1; i <= count; ++i)
         modele_.LignesDuites[i] = entries[i - 1];
+    modele_.LignesDuites.clearFrom(static_cast<std::size_t>(count) + 1);
+    modele_.PlanDeLevee.clearFrom(static_cast<std::size_t>(count) + 1);
     modele_.NombreDuites = static_cast<std::int16_t>(count);
 }
 
@@ -116,33 +162,38 @@ std::span<const std::string> patternPicks(const ModuleTissage& modele, int count
 } // namespace
 
 void WeavingEngine::ConstruireSequencePatron() {
-    storeWorkingList(patternOnlyList(patternPicks(modele_, patternCount())));
-    AnalyserPlanDeLevee();
+    const auto list = patternOnlyList(patternPicks(modele_, patternCount()));
+    storeWorkingList(list);
+    parseWorkingList(&list);
 }
 
 void WeavingEngine::ConstruireSequenceToile() {
-    storeWorkingList(tabbyOnlyList(modele_.ToileA, modele_.ToileB));
-    AnalyserPlanDeLevee();
+    const auto list = tabbyOnlyList(modele_.ToileA, modele_.ToileB);
+    storeWorkingList(list);
+    parseWorkingList(&list);
 }
 
 void WeavingEngine::RecopierPatronDepuisDuite() {
     storeWorkingList(patternOnlyList(patternPicks(modele_, patternCount())));
+    modele_.PlanDeLevee.clearFrom(1);
     modele_.LignesDuites[0] = modele_.LignesPatronOriginal[0];
 }
 
 void WeavingEngine::ConstruireSequencePatronEtToile() {
     // Always the whole list, whatever the current pick: a list begun from the middle
     // would keep entries and raised harnesses of the previous one.
-    storeWorkingList(
-        patternWithTabbyList(patternPicks(modele_, patternCount()), modele_.ToileA, modele_.ToileB));
+    const auto list =
+        patternWithTabbyList(patternPicks(modele_, patternCount()), modele_.ToileA, modele_.ToileB);
+    storeWorkingList(list);
     modele_.LignesDuites[0] = modele_.LignesPatronOriginal[0];
-    AnalyserPlanDeLevee();
+    parseWorkingList(&list);
 }
 
 void WeavingEngine::rebuildForMode() {
     switch (modele_.ModeTissage) {
     case ModePatronEtToile:
-        RecopierPatronDepuisDuite();
+        // The whole list is built here from the pattern lines: the copy of the pattern
+        // picks that would come first is written over entirely, and is left out.
         ConstruireSequencePatronEtToile();
         break;
     case ModeToile:

@@ -67,13 +67,17 @@ std::variant<LiftPlanSection, FileFailure> lireFichierWif(const std::string& che
 WeavingEngine::WeavingEngine(ModuleTissage& modele, ProcedureConnexe& connexe, WeavingEngineSeams seams)
     : modele_(modele), connexe_(connexe), seams_(seams) {}
 
-void WeavingEngine::clearPattern() {
+void WeavingEngine::clearShownPattern() {
     modele_.NombreDuites = 0;
-    // Every working entry, lift-plan row and loom string goes, those past the pattern
-    // lines included: nothing of a cleared pattern can ever be sent.
-    modele_.LignesDuites.clearFrom(1);
+    // Every lift-plan row and loom string goes, those past the pattern lines included:
+    // nothing of a cleared pattern can ever be shown or sent.
     modele_.ChainesDuites.clearFrom(0);
     modele_.PlanDeLevee.clearFrom(1);
+}
+
+void WeavingEngine::clearPattern() {
+    clearShownPattern();
+    modele_.LignesDuites.clearFrom(1);
     modele_.LignesPatronOriginal.clearFrom(1);
 }
 
@@ -105,13 +109,15 @@ void WeavingEngine::showPickCount() {
 }
 
 // Reads the lift plan section of the file CheminWif names, when that is an ordinary file,
-// into LignesPatronOriginal: its line at index 0, its count pick lines from index 1 on
-// (none when there is no file or no section). False when the read failed and has been
-// reported.
+// into LignesPatronOriginal: its line at index 0, its count pick lines from index 1 on,
+// written over the lines there; those past them are cleared (all of them when there is no
+// file or no section). False when the read failed and has been reported.
 bool WeavingEngine::readPatternSection(int& count) {
     count = 0;
-    if (modele_.CheminWif.empty() || !estFichierOrdinaire(modele_.CheminWif))
+    if (modele_.CheminWif.empty() || !estFichierOrdinaire(modele_.CheminWif)) {
+        modele_.LignesPatronOriginal.clearFrom(1);
         return true;
+    }
     seams_.vue.setPatternPath(std::string(trimBlanks(modele_.CheminWif)));
     const auto result = lireFichierWif(modele_.CheminWif, modele_.LignesPatronOriginal);
     if (const auto* failure = std::get_if<FileFailure>(&result)) {
@@ -125,6 +131,7 @@ bool WeavingEngine::readPatternSection(int& count) {
                                                       std::to_string(MaxLignesPatron) + " pick lines");
         return false;
     }
+    modele_.LignesPatronOriginal.clearFrom(static_cast<std::size_t>(count) + 1);
     return true;
 }
 
@@ -147,10 +154,15 @@ void WeavingEngine::adoptPatternPickCount(std::int16_t count) {
 }
 
 void WeavingEngine::OuvrirFichierWif() {
-    EffacerPatron();
+    // The pattern goes as EffacerPatron clears it, except for its lines, which nothing reads
+    // while there are no picks: the read writes its own over them and clears those past
+    // its last.
+    modele_.CheminWif.clear();
+    clearShownPattern();
     const PatternFileChoice choice = seams_.dialogue.choosePatternFile(
         dossierDonnees(connexe_.CheminApplication) + "*.Wif", "Fichier Wif (*.WIF)|*.wif");
     if (choice.outcome == PatternFileChoice::Outcome::Cancelled) {
+        clearPattern();
         connexe_.EtatOperation = EtatEchec;
         return;
     }
@@ -168,6 +180,7 @@ void WeavingEngine::OuvrirFichierWif() {
         return;
     for (int i = 0; i <= count; ++i)
         modele_.LignesDuites[i] = modele_.LignesPatronOriginal[i];
+    modele_.LignesDuites.clearFrom(static_cast<std::size_t>(count) + 1);
     adoptPatternPickCount(static_cast<std::int16_t>(count));
     modele_.DuiteCourante = count;
     seams_.vue.AfficherDuite(modele_.DuiteCourante);
@@ -175,7 +188,9 @@ void WeavingEngine::OuvrirFichierWif() {
 }
 
 void WeavingEngine::RechargerFichierWif() {
-    clearPattern();
+    // The pattern lines are written over by the read, as for an open.
+    clearShownPattern();
+    modele_.LignesDuites.clearFrom(1);
     int count = 0;
     if (!readPatternSection(count))
         return;

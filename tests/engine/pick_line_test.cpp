@@ -1,4 +1,6 @@
 #include "engine/PickLine.h"
+#include "numbers/NumberText.h"
+#include "tests/EveryText.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,38 @@ TEST(PickLine, ReadsFiftyFieldsAndIgnoresTheRest) {
     EXPECT_EQ(raised(fields(50, 7)), (std::set<int>{1, 7})); // 49 commas: all read
     EXPECT_EQ(raised(fields(51, 7)), (std::set<int>{1}));    // 50 commas: the 51st is not read
     EXPECT_EQ(raised(fields(5000, 7)), (std::set<int>{1}));
+}
+
+// The list read field by field the plain way: each field's leading number, the fields
+// split at the commas, the first fifty of them.
+HarnessSet harnessesFieldByField(std::string_view list) {
+    HarnessSet harnesses = 0;
+    for (int field = 0; field < MaxChampsLigne; ++field) {
+        const auto comma = list.find(',');
+        const auto number = leadingInt16(list.substr(0, comma));
+        if (number && *number >= 0 && *number <= MaxLames)
+            harnesses |= HarnessSet{1} << *number;
+        if (comma == std::string_view::npos)
+            break;
+        list.remove_prefix(comma + 1);
+    }
+    return harnesses;
+}
+
+// Fields of one or two digits and a comma are read at once, all others by the number
+// reader: every list of up to six characters from those that matter to a field, alone and
+// between other fields, must read as field by field.
+TEST(PickLine, ReadsEveryShortListAsFieldByField) {
+    int checked = 0;
+    const auto check = [&](const std::string& list) {
+        ASSERT_EQ(harnessesOf(list), harnessesFieldByField(list)) << '"' << list << '"';
+        ++checked;
+    };
+    forEveryText(" 0129.,x", 6, [&](const std::string& list) {
+        check(list);
+        check("3," + list + ",24");
+    });
+    EXPECT_GT(checked, 500000);
 }
 
 TEST(PickLine, CellsAreOnlyEverSet) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tissage {
 namespace {
 
@@ -217,6 +219,38 @@ TEST_F(PickOrdering, ParsingOnlyRaisesCells) {
     EXPECT_EQ(modele.PlanDeLevee[1][1], 1);
     EXPECT_EQ(modele.PlanDeLevee[6][23], 1);
     EXPECT_EQ(modele.PlanDeLevee[6][24], 0);
+}
+
+// Lists met again in a parse are taken from where they were first read. Whatever the plan
+// repeats, every pick gets the harnesses of its own list: lists of one length that share
+// a place with many others, a plan whose lists are all different, a short motif.
+TEST_F(PickOrdering, EveryPickRaisesItsOwnList) {
+    std::vector<std::string> crowded, allDifferent, motif;
+    for (int a = 10; a <= 32; ++a)
+        for (int b = a + 1; b <= 32; ++b)
+            for (int c = b + 1; c <= 32 && crowded.size() < 2500; c += 2) {
+                const std::string list =
+                    std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(c);
+                crowded.insert(crowded.end(), 2, list); // each twice in a row
+                allDifferent.push_back(list);
+            }
+    for (int pick = 0; pick < 2500; ++pick)
+        motif.push_back(std::to_string(pick % 7 + 1) + "," + std::to_string(pick % 5 + 8));
+    for (const auto* plan : {&crowded, &allDifferent, &motif}) {
+        const int n = static_cast<int>(std::min<std::size_t>(plan->size(), 2500));
+        for (int i = 1; i <= n; ++i)
+            modele.LignesPatronOriginal[i] = std::to_string(i) + "=" + (*plan)[i - 1];
+        modele.NombreDuitesOriginal = static_cast<std::int16_t>(n);
+        for (std::int16_t mode : {1, 3}) {
+            modele.ModeTissage = mode;
+            engine.rebuildForMode();
+            for (int i = 1; i <= modele.NombreDuites; ++i) {
+                LigneLevee expected{};
+                writeRow(harnessesOf(pickList(modele.LignesDuites[i])), expected);
+                ASSERT_EQ(modele.PlanDeLevee[i], expected) << modele.LignesDuites[i] << " in mode " << mode;
+            }
+        }
+    }
 }
 
 TEST_F(PickOrdering, ParsingUsesTheListPositionNotTheKey) {

@@ -1,6 +1,7 @@
 #include "numbers/NumberText.h"
 
 #include "tests/DesktopLocale.h"
+#include "tests/EveryText.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <limits>
 #include <locale.h>
 #include <string>
-#include <vector>
 
 namespace tissage {
 namespace {
@@ -154,8 +154,6 @@ TEST_P(EveryLocale, TheNumberOfATextIsItsLeadingNumberRoundedHalfToEven) {
 // every text of up to five characters from the ones that matter to a number, alone and
 // followed by more of a list.
 TEST(QuickLeadingInt16, ReadsEveryShortTextAsTheGeneralReader) {
-    const std::string alphabet = " 0159.+-,xe";
-    std::string text;
     int checked = 0;
     const auto check = [&](const std::string& whole) {
         const char* const begin = whole.data();
@@ -170,21 +168,10 @@ TEST(QuickLeadingInt16, ReadsEveryShortTextAsTheGeneralReader) {
             << '"' << whole << '"';
         ++checked;
     };
-    for (std::size_t length = 0; length <= 5; ++length) {
-        std::vector<std::size_t> letters(length, 0);
-        for (;;) {
-            text.clear();
-            for (std::size_t letter : letters)
-                text += alphabet[letter];
-            check(text);
-            check(text + ",24,3");
-            std::size_t k = 0;
-            while (k < length && ++letters[k] == alphabet.size())
-                letters[k++] = 0;
-            if (k == length)
-                break;
-        }
-    }
+    forEveryText(" 0159.+-,xe", 5, [&](const std::string& text) {
+        check(text);
+        check(text + ",24,3");
+    });
     for (const char* text : {"32767", "32768", "99999", "-32768", "  1234", "12345,1", "0024,5"})
         check(text);
     EXPECT_GT(checked, 300000);
