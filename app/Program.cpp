@@ -25,19 +25,19 @@ Program::Program(ProgramOptions options) : options_(std::move(options)) {
     assets::registerBakedPictures(pictures, assets::bakedPictureData());
     connexe.CheminApplication = applicationFolder();
     const ScreenMetrics& screen = options_.screen ? *options_.screen : realScreen_;
-    fenetres_ = std::make_unique<SecondaryWindows>(DialogEnvironment{
-        screen, pictures, fond, tissage, connexe, pointeur, liens, boutonEnfonce,
-        [this] { return fenetre_ ? fenetre_->controls.LogoVarnel->Picture() : QImage(); },
-        [this] {
-            MainWindowAnchor anchor;
-            if (fenetre_) {
-                anchor.windowTop = fenetre_->Top();
-                anchor.windowLeft = fenetre_->Left();
-                anchor.displayTop = fenetre_->controls.PicPourTissage->Top();
-                anchor.displayLeft = fenetre_->controls.PicPourTissage->Left();
-            }
-            return anchor;
-        }});
+    fenetres_ = std::make_unique<SecondaryWindows>(
+        DialogEnvironment{screen, pictures, fond, tissage, connexe, pointeur, liens, boutonEnfonce,
+                          [this] { return fenetre_ ? fenetre_->controls.LogoVarnel->Picture() : QImage(); },
+                          [this] {
+                              MainWindowAnchor anchor;
+                              if (fenetre_) {
+                                  anchor.windowTop = fenetre_->Top();
+                                  anchor.windowLeft = fenetre_->Left();
+                                  anchor.displayTop = fenetre_->controls.PicPourTissage->Top();
+                                  anchor.displayLeft = fenetre_->controls.PicPourTissage->Left();
+                              }
+                              return anchor;
+                          }});
     port_ = std::make_unique<SerialLoomPort>(applicationFolder(),
                                              [this] { return tissage.LangueFrancaise == Vrai; });
     fenetre_ = std::make_unique<FenetreTissagePrincipale>(

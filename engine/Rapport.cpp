@@ -4,9 +4,7 @@
 
 namespace tissage {
 
-std::string titreErreur(std::int16_t langueFrancaise) {
-    return langueFrancaise == -1 ? "Erreur" : "Error";
-}
+std::string titreErreur(std::int16_t langueFrancaise) { return langueFrancaise == -1 ? "Erreur" : "Error"; }
 
 std::string texteErreurNumero(int numero, const std::string& description) {
     return "Erreur numéro:" + withLeadingBlank(numero) + "; Description: " + description;

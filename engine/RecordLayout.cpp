@@ -115,8 +115,6 @@ EnregistrementConfiguration decodeConfiguration(std::span<const std::uint8_t> by
     return r;
 }
 
-bool cheminTientDansEnregistrement(std::string_view path) {
-    return trimBlanks(path).size() <= TailleChemin;
-}
+bool cheminTientDansEnregistrement(std::string_view path) { return trimBlanks(path).size() <= TailleChemin; }
 
 } // namespace tissage

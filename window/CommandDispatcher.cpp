@@ -24,7 +24,7 @@ struct SettingsBeforeResume {
     double DateSauvegarde;
 
     static SettingsBeforeResume of(const ModuleTissage& t, const ProcedureConnexe& c) {
-        return {c.NumeroPortCom, t.NombreLames, t.DuitesActives, t.ModeTissage, t.SensInverse,
+        return {c.NumeroPortCom, t.NombreLames,   t.DuitesActives,   t.ModeTissage,   t.SensInverse,
                 t.SensHaut,      t.DuiteCourante, t.ToileAEnPremier, c.DateSauvegarde};
     }
     void restore(ModuleTissage& t, ProcedureConnexe& c) const {
@@ -52,29 +52,50 @@ void CommandDispatcher::BoutonProgramme_Click(int index) {
 
 void CommandDispatcher::run(int index) {
     switch (index) {
-    case 0: return quit();
-    case 1: return openPattern();
-    case 2: return save();
-    case 3: return resume();
+    case 0:
+        return quit();
+    case 1:
+        return openPattern();
+    case 2:
+        return save();
+    case 3:
+        return resume();
     case 4:
     case 5:
-    case 17: return chooseMode(index);
-    case 6: return skipPick();
-    case 7: return reverseDirection();
-    case 8: return window_.openPickEntry();
-    case 9: return stop();
-    case 10: return start();
-    case 11: return toggleHelpBubbles();
-    case 12: return minimise();
-    case 13: return applyConfiguration();
-    case 14: return openConfiguration();
-    case 15: return closeConfiguration();
-    case 16: return refresh();
-    case 18: return openDiagnostics();
-    case 19: return closeDiagnostics();
-    case 20: return startSelfTest();
-    case 21: return stopSelfTest();
-    default: return;
+    case 17:
+        return chooseMode(index);
+    case 6:
+        return skipPick();
+    case 7:
+        return reverseDirection();
+    case 8:
+        return window_.openPickEntry();
+    case 9:
+        return stop();
+    case 10:
+        return start();
+    case 11:
+        return toggleHelpBubbles();
+    case 12:
+        return minimise();
+    case 13:
+        return applyConfiguration();
+    case 14:
+        return openConfiguration();
+    case 15:
+        return closeConfiguration();
+    case 16:
+        return refresh();
+    case 18:
+        return openDiagnostics();
+    case 19:
+        return closeDiagnostics();
+    case 20:
+        return startSelfTest();
+    case 21:
+        return stopSelfTest();
+    default:
+        return;
     }
 }
 
@@ -196,7 +217,8 @@ void CommandDispatcher::resume() {
         // A file with no record to resume fails without a word of its own.
         if (connexe_.TexteMessage.empty())
             signalerErreur(connexe_, erreur_, tissage_.LangueFrancaise,
-                           tissage_.LangueFrancaise == Vrai ? "  Aucun projet enregistré" : "  No saved project");
+                           tissage_.LangueFrancaise == Vrai ? "  Aucun projet enregistré"
+                                                            : "  No saved project");
         return refuse();
     }
     engine_.RechargerFichierWif();

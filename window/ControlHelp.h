@@ -11,7 +11,7 @@
 namespace tissage {
 
 class ControlHelp {
-  public:
+public:
     ControlHelp(HoverHelp &hover, LinkOpener &liens);
 
     void BoutonAide_MouseMove();
@@ -25,7 +25,7 @@ class ControlHelp {
     void LogoVarnel_Click();
     void PicTVCentre_MouseMove();
 
-  private:
+private:
     void aide(HelpControl control, const Placement &box);
 
     HoverHelp &hover_;

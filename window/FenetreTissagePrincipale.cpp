@@ -37,7 +37,8 @@ FenetreTissagePrincipale::FenetreTissagePrincipale(const MainWindowServices& s)
       diagnosticsPanel_(s.tissage, s.fond, controls, s.pictures, boutons_),
       link_(s.tissage, s.connexe, s.port, s.fenetres.erreurs, *this),
       diagnostics_(s.tissage, link_, diagnosticsPanel_),
-      dispatcher_({s.tissage, s.connexe, etat, engine_, records_, link_, diagnostics_, *this, s.fenetres.erreurs}) {
+      dispatcher_(
+          {s.tissage, s.connexe, etat, engine_, records_, link_, diagnostics_, *this, s.fenetres.erreurs}) {
     setShowInTaskbar(false);
     // The program's name, as a task switcher shows the window; the secondary windows carry
     // names of their own, so this one is told apart by it.
@@ -51,13 +52,15 @@ FenetreTissagePrincipale::FenetreTissagePrincipale(const MainWindowServices& s)
     configuration_.AdapterPanneauDiagnostic = [this] { diagnosticsPanel_.AdapterPanneauDiagnostic(); };
     display_.EnvoyerDuiteAuMetier = [this] { link_.EnvoyerDuiteAuMetier(); };
     diagnosticsPanel_.connectSolenoidBoxes(diagnostics_);
-    setFailureReporter([this](const QString& description, int number) { reportFailure(description, number); });
+    setFailureReporter(
+        [this](const QString& description, int number) { reportFailure(description, number); });
     wireControls();
     periphery_ = std::make_unique<PeripheryInstallation>(
         PeripheryHost{{s.tissage, s.fond, etat, controls, *this, s.screen, s.pictures}, s.fenetres},
-        LanguageSwitchActions{[this] { boutons_.InitialiserBoutons(); },
-                              [this](int index, bool allume) { boutons_.DessinerVoyantBouton(index, allume); },
-                              [this](std::int16_t duite) { display_.AfficherDuite(duite); }},
+        LanguageSwitchActions{
+            [this] { boutons_.InitialiserBoutons(); },
+            [this](int index, bool allume) { boutons_.DessinerVoyantBouton(index, allume); },
+            [this](std::int16_t duite) { display_.AfficherDuite(duite); }},
         [this](int index) { BoutonProgramme_Click(index); });
 }
 
@@ -71,8 +74,12 @@ void FenetreTissagePrincipale::wireControls() {
     for (int i = 0; i < 22; ++i) {
         PictureBox* bouton = controls.BoutonProgramme[static_cast<std::size_t>(i)];
         bouton->Click = [this, i] { BoutonProgramme_Click(i); };
-        bouton->MouseDown = [this, bouton](int, int, double, double) { EnfoncerBouton(boutonEnfonce_, *bouton); };
-        bouton->MouseUp = [this, bouton](int, int, double, double) { RelacherBouton(boutonEnfonce_, *bouton); };
+        bouton->MouseDown = [this, bouton](int, int, double, double) {
+            EnfoncerBouton(boutonEnfonce_, *bouton);
+        };
+        bouton->MouseUp = [this, bouton](int, int, double, double) {
+            RelacherBouton(boutonEnfonce_, *bouton);
+        };
     }
     ImageControl* aide = controls.BoutonAide;
     aide->Click = [this] { BoutonAide_Click(); };
@@ -267,6 +274,8 @@ void FenetreTissagePrincipale::runPendingEvents() { QCoreApplication::processEve
 
 void FenetreTissagePrincipale::showConfigurationButton() { controls.BoutonProgramme[14]->show(); }
 
-void FenetreTissagePrincipale::pollIntervalChanged(int milliseconds) { controls.Timer3->setInterval(milliseconds); }
+void FenetreTissagePrincipale::pollIntervalChanged(int milliseconds) {
+    controls.Timer3->setInterval(milliseconds);
+}
 
 } // namespace tissage

@@ -76,7 +76,9 @@ public:
     void setLanguageFlagsVisible(bool visible) override;
 
     // CommandWindow
-    void DessinerVoyantBouton(int index, bool allume) override { boutons_.DessinerVoyantBouton(index, allume); }
+    void DessinerVoyantBouton(int index, bool allume) override {
+        boutons_.DessinerVoyantBouton(index, allume);
+    }
     void refreshButton(int index) override;
     void EteindreVoyants() override { boutons_.EteindreVoyants(); }
     void DessinerIconesSens() override { boutons_.DessinerIconesSens(); }

@@ -13,7 +13,7 @@ namespace tissage {
 class SecondaryWindows;
 
 class HelpBubbles {
-  public:
+public:
     virtual ~HelpBubbles() = default;
     virtual void setLine(Bulle bulle, int line,
                          const QString &text) = 0; // line 1 to 6
@@ -27,7 +27,7 @@ class HelpBubbles {
 
 // The bubbles of the secondary windows.
 class SecondaryHelpBubbles final : public HelpBubbles {
-  public:
+public:
     explicit SecondaryHelpBubbles(SecondaryWindows &windows) : windows_(windows) {}
     void setLine(Bulle bulle, int line, const QString &text) override;
     void show(Bulle bulle) override;
@@ -36,7 +36,7 @@ class SecondaryHelpBubbles final : public HelpBubbles {
     bool visible(Bulle bulle) const override;
     void unload(Bulle bulle) override;
 
-  private:
+private:
     SecondaryWindows &windows_;
 };
 

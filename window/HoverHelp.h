@@ -22,7 +22,7 @@
 namespace tissage {
 
 class HoverHelp {
-  public:
+public:
     // `fenetre`: the main window, read for its place on the screen.
     HoverHelp(ModuleTissage &tissage, FondFenetre &fond, MainWindowState &etat, MainWindowControls &controls,
               const Placement &fenetre, HelpBubbles &bulles, const PictureRegistry &pictures);
@@ -60,7 +60,7 @@ class HoverHelp {
     MainWindowControls &controls() { return controls_; }
     FondFenetre &fond() { return fond_; }
 
-  private:
+private:
     void drop();
 
     ModuleTissage &tissage_;

@@ -27,14 +27,14 @@ constexpr double MarqueurDrapeauFrancais = 285;
 constexpr double MarqueurDrapeauAnglais = 945;
 
 class LanguageSwitch {
-  public:
+public:
     LanguageSwitch(ModuleTissage &tissage, MainWindowState &etat, MainWindowControls &controls,
                    LanguageSwitchActions actions);
 
     // Index 1 French; any other index English. A click on the flag already chosen runs the same steps.
     void Drapeau_Click(int index);
 
-  private:
+private:
     ModuleTissage &tissage_;
     MainWindowState &etat_;
     MainWindowControls &controls_;

@@ -40,7 +40,7 @@ struct PeripheryServices : PeripheryParts {
 };
 
 class MainWindowPeriphery {
-  public:
+public:
     // `commande`: the command dispatcher (the hover switches the bubbles off by command 11).
     MainWindowPeriphery(PeripheryServices services, LanguageSwitchActions langue,
                         std::function<void(int index)> commande);
@@ -57,7 +57,7 @@ class MainWindowPeriphery {
     MoveBar barre;
     TrayIcon zoneNotification;
 
-  private:
+private:
     MainWindowControls &controls_;
 };
 

@@ -24,7 +24,7 @@ struct WindowPlace {
 WindowPlace dragPlace(float x, float y, float grabX, float grabY, float windowLeft, float windowTop);
 
 class MoveBar {
-  public:
+public:
     MoveBar(HoverHelp &hover, ControlHelp &help, Placement &fenetre, const ScreenMetrics &screen,
             const PictureRegistry &pictures);
 
@@ -42,7 +42,7 @@ class MoveBar {
     // After the window has been placed again; the main window repaints itself.
     std::function<void()> repaintWindow;
 
-  private:
+private:
     HoverHelp &hover_;
     ControlHelp &help_;
     Placement &fenetre_;

@@ -13,7 +13,7 @@ struct PeripheryHost : PeripheryParts {
 };
 
 class PeripheryInstallation {
-  public:
+public:
     PeripheryInstallation(const PeripheryHost &host, LanguageSwitchActions langue,
                           std::function<void(int index)> commande);
 

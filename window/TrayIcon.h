@@ -21,7 +21,7 @@ enum class EtatFenetre { Normal = 0, Reduite = 1, Agrandie = 2 };
 EtatFenetre etatFenetreOf(Qt::WindowStates states);
 
 class TrayIcon : public QObject {
-  public:
+public:
     // `fenetre`: the main window, whose state changes this object follows from now on; `icone` stands for it
     // when the window has no icon of its own; `titre` is the tip.
     TrayIcon(Form &fenetre, NotificationArea &zone, QIcon icone, QString titre);
@@ -45,10 +45,10 @@ class TrayIcon : public QObject {
     // 1 when the last operation succeeded.
     std::int16_t ResultatZoneNotification = 0;
 
-  protected:
+protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-  private:
+private:
     void minimiseIntoTaskBar(Form &Fenetre);
 
     Form &fenetre_;

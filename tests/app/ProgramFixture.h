@@ -91,7 +91,9 @@ protected:
     }
 
     FenetreTissagePrincipale& window() { return program_->fenetre(); }
-    PictureBox& button(int index) { return *window().controls.BoutonProgramme[static_cast<std::size_t>(index)]; }
+    PictureBox& button(int index) {
+        return *window().controls.BoutonProgramme[static_cast<std::size_t>(index)];
+    }
 
     // A click as the weaver makes it: only on a button that is visible.
     void click(int index) {

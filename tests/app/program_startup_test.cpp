@@ -29,9 +29,9 @@ protected:
         for (int i = 0; i < 22; ++i)
             v.push_back(!button(i).isHidden());
         auto& c = window().controls;
-        for (QWidget* w : std::initializer_list<QWidget*>{c.Drapeau[1], c.Drapeau[2], c.ShDrapeau, c.PicPourTissage,
-                                                          c.PicLblIndiqueLigneRendu, c.PicPourControle,
-                                                          c.LblCheminWif, c.LblDate, c.LblNombreLigne, c.ImageMetier})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 c.Drapeau[1], c.Drapeau[2], c.ShDrapeau, c.PicPourTissage, c.PicLblIndiqueLigneRendu,
+                 c.PicPourControle, c.LblCheminWif, c.LblDate, c.LblNombreLigne, c.ImageMetier})
             v.push_back(!w->isHidden());
         return v;
     }
@@ -56,18 +56,19 @@ TEST_F(ProgramStartUp, TheFirstStartUpPlacesEveryButtonAndShowsOnlyTheMainComman
     struct Place {
         int button, top, left;
     };
-    const Place places[] = {{0, 300, 9595},  {1, 8625, 1740},  {3, 8625, 3370}, {2, 8625, 2455}, {6, 6450, 9245},
-                            {7, 7200, 9245}, {10, 7950, 350},  {9, 7950, 2055}, {17, 7950, 3760}, {5, 7950, 5465},
-                            {4, 7950, 7170}, {8, 7950, 8875},  {13, 300, 3300}, {14, 8625, 5000}, {15, 300, 1925},
-                            {16, 8625, 7065}, {18, 8625, 8695}};
+    const Place places[] = {{0, 300, 9595},   {1, 8625, 1740},  {3, 8625, 3370}, {2, 8625, 2455},
+                            {6, 6450, 9245},  {7, 7200, 9245},  {10, 7950, 350}, {9, 7950, 2055},
+                            {17, 7950, 3760}, {5, 7950, 5465},  {4, 7950, 7170}, {8, 7950, 8875},
+                            {13, 300, 3300},  {14, 8625, 5000}, {15, 300, 1925}, {16, 8625, 7065},
+                            {18, 8625, 8695}};
     for (const Place& p : places) {
         EXPECT_EQ(button(p.button).Top(), p.top) << p.button;
         EXPECT_EQ(button(p.button).Left(), p.left) << p.button;
     }
     EXPECT_EQ(visibleButtons(), (std::set<int>{0, 1, 3, 11, 12, 14, 16, 18}));
     auto& c = window().controls;
-    for (QWidget* hidden : std::initializer_list<QWidget*>{c.PicVarnel, c.FenetreConfiguration, c.PicPourControle,
-                                                           c.FondEntreDuite, c.PicTVCentre})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             c.PicVarnel, c.FenetreConfiguration, c.PicPourControle, c.FondEntreDuite, c.PicTVCentre})
         EXPECT_TRUE(hidden->isHidden());
     EXPECT_FALSE(c.Drapeau[1]->isHidden());
     EXPECT_EQ(c.Picture2->Left(), 0);

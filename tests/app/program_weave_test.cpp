@@ -112,11 +112,13 @@ TEST_P(ProgramWeavesEachMode, TheLoomReceivesTheExactPickSequence) {
     click(9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ProgramWeavesEachMode,
-                         ::testing::Values(ModeCase{1, {{1, 3}, {2}, {3, 4}, {1, 2, 4}, {1, 3}}},
-                                           ModeCase{2, {TabbyA, TabbyB, TabbyA, TabbyB, TabbyA}},
-                                           ModeCase{3, {TabbyA, {1, 3}, TabbyB, {2}, TabbyA, {3, 4}, TabbyB,
-                                                        {1, 2, 4}, TabbyA, TabbyA, {1, 3}}}));
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ProgramWeavesEachMode,
+    ::testing::Values(
+        ModeCase{1, {{1, 3}, {2}, {3, 4}, {1, 2, 4}, {1, 3}}},
+        ModeCase{2, {TabbyA, TabbyB, TabbyA, TabbyB, TabbyA}},
+        ModeCase{3,
+                 {TabbyA, {1, 3}, TabbyB, {2}, TabbyA, {3, 4}, TabbyB, {1, 2, 4}, TabbyA, TabbyA, {1, 3}}}));
 
 TEST_F(ProgramWeaves, StartWithoutALoomReportsAndWeavesNothing) {
     writeSettings(1);
@@ -128,7 +130,8 @@ TEST_F(ProgramWeaves, StartWithoutALoomReportsAndWeavesNothing) {
     EXPECT_EQ(window().etat.TissageEnMarche, Faux);
     for (int i : {1, 3, 14, 18})
         EXPECT_TRUE(button(i).isVisible()) << i;
-    EXPECT_EQ(program_->connexe.TexteMessage.rfind("Erreur numéro: 8002", 0), 0u) << program_->connexe.TexteMessage;
+    EXPECT_EQ(program_->connexe.TexteMessage.rfind("Erreur numéro: 8002", 0), 0u)
+        << program_->connexe.TexteMessage;
 }
 
 } // namespace

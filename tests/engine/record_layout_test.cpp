@@ -23,9 +23,7 @@ template <std::size_t N> std::vector<std::uint8_t> vec(const std::array<std::uin
     return {bytes.begin(), bytes.end()};
 }
 
-std::vector<std::uint8_t> text(const std::string& s) {
-    return {s.begin(), s.end()};
-}
+std::vector<std::uint8_t> text(const std::string& s) { return {s.begin(), s.end()}; }
 
 std::vector<std::uint8_t> concat(std::initializer_list<std::vector<std::uint8_t>> parts) {
     std::vector<std::uint8_t> all;

@@ -17,16 +17,20 @@ TEST_P(ColourTexts, ConvertToALiteral) {
         const char* text;
         const char* literal;
     } cases[] = {
-        {"220/226\\222", "&H00DEE2DC&"},  {"0/0\\0", "&H00000000&"},        {"8/16\\16", "&H00101008&"},
-        {"203/139\\13", "&H000D8BCB&"},   {"1/\\2", "&H00020001&"}, // nothing between: green 0
-        {"/5\\", "&H00000500&"},                                    // empty parts read as 0
+        {"220/226\\222", "&H00DEE2DC&"},
+        {"0/0\\0", "&H00000000&"},
+        {"8/16\\16", "&H00101008&"},
+        {"203/139\\13", "&H000D8BCB&"},
+        {"1/\\2", "&H00020001&"},        // nothing between: green 0
+        {"/5\\", "&H00000500&"},         // empty parts read as 0
         {" 1 2/ 3\\ 4", "&H0004030C&"},  // blanks are skipped, even inside a number: 12
         {"12abc/7x\\9z", "&H0009070C&"}, // reading stops at the first non-digit
         {"2.5/3.5\\0.5", "&H00000402&"}, // halves go to the even neighbour
         {"1/2\\5678", "&H002370201&"},   // blue from three characters: 567, three digits
-        {"255/255\\255/", "&H00FFFFFF&"}, {"1e2/2.5E1\\1e", "&H00011964&"}, // an exponent continues a part:
-                                                                            // 100, 25 (2.5E1), 1
-        {"3,5/0\\0", "&H00000003&"}, // "," is no decimal point, on any desktop
+        {"255/255\\255/", "&H00FFFFFF&"},
+        {"1e2/2.5E1\\1e", "&H00011964&"}, // an exponent continues a part:
+                                          // 100, 25 (2.5E1), 1
+        {"3,5/0\\0", "&H00000003&"},      // "," is no decimal point, on any desktop
     };
     for (const auto& c : cases) {
         std::string result = "unchanged";

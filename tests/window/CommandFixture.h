@@ -25,7 +25,10 @@
 
 namespace tissage::testing {
 
-class FakeCommandWindow : public CommandWindow, public WeavingView, public LoomLinkHost, public DiagnosticsHost {
+class FakeCommandWindow : public CommandWindow,
+                          public WeavingView,
+                          public LoomLinkHost,
+                          public DiagnosticsHost {
 public:
     FakeCommandWindow(ModuleTissage& tissage, MainWindowState& etat) : tissage_(tissage), etat_(etat) {
         // As the start-up leaves it.
@@ -167,7 +170,8 @@ struct CommandFixture {
     FakeLoomPort port;
     LoomLink link{tissage, connexe, port, erreur, window};
     LoomDiagnostics diagnostics{tissage, link, window};
-    CommandDispatcher dispatcher{{tissage, connexe, etat, engine, records, link, diagnostics, window, erreur}};
+    CommandDispatcher dispatcher{
+        {tissage, connexe, etat, engine, records, link, diagnostics, window, erreur}};
     std::string pattern;
 
     CommandFixture() {

@@ -108,7 +108,7 @@ constexpr Colour BarAtRest = RGB(120, 120, 120);
 constexpr Colour BarLit = RGB(250, 40, 40);
 
 class Periphery : public WindowParts {
-  protected:
+protected:
     Periphery() {
         pictures.addResource(MoveBarAtRest, solid(183, 28, BarAtRest));
         pictures.addResource(MoveBarLit, solid(183, 28, BarLit));

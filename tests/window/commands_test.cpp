@@ -96,8 +96,8 @@ TEST(ModeCommands, BackFromTabbyOnlyWeavingGoesOnWithATabbyAndTheNextPatternPick
     f.click(17);
     f.port.writes.clear();
     f.loomAsks("CC");
-    EXPECT_EQ(f.picksSent(), (std::vector<std::string>{lift({3, 4}),
-                                                       lift({2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24})}))
+    EXPECT_EQ(f.picksSent(),
+              (std::vector<std::string>{lift({3, 4}), lift({2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24})}))
         << "pattern pick 3 first, then the tabby after it";
 }
 
@@ -377,18 +377,48 @@ TEST(ButtonGroups, EachGroupChangesOnlyItsOwnButtons) {
         bool flagsFromShown, flagsFromHidden;
     };
     const std::vector<Case> cases = {
-        {"MasquerBoutonsTissage", [](GroupTarget& t) { MasquerBoutonsTissage(t); }, allBut({4, 5, 17, 6, 7, 8}),
-         {16}, true, false},
-        {"AfficherBoutonsTissage", [](GroupTarget& t) { AfficherBoutonsTissage(t); }, allBut({16}),
-         {4, 5, 6, 7, 8, 17}, true, false},
-        {"AfficherBoutons9Et10", [](GroupTarget& t) { AfficherBoutons9Et10(t); }, allBut({}), {9, 10}, true, false},
-        {"CacherBoutons9Et10", [](GroupTarget& t) { CacherBoutons9Et10(t); }, allBut({9, 10}), {}, true, false},
-        {"CacherBoutonsPrincipaux", [](GroupTarget& t) { CacherBoutonsPrincipaux(t); },
-         allBut({0, 1, 2, 3, 9, 10, 14, 16, 18}), {}, false, false},
-        {"AfficherBoutonsPrincipaux not ready", [](GroupTarget& t) { AfficherBoutonsPrincipaux(t, Faux); },
-         allBut({}), {0, 1, 3, 14, 16, 18}, true, true},
-        {"AfficherBoutonsPrincipaux ready", [](GroupTarget& t) { AfficherBoutonsPrincipaux(t, Vrai); }, allBut({}),
-         {0, 1, 3, 9, 10, 14, 16, 18}, true, true},
+        {"MasquerBoutonsTissage",
+         [](GroupTarget& t) { MasquerBoutonsTissage(t); },
+         allBut({4, 5, 17, 6, 7, 8}),
+         {16},
+         true,
+         false},
+        {"AfficherBoutonsTissage",
+         [](GroupTarget& t) { AfficherBoutonsTissage(t); },
+         allBut({16}),
+         {4, 5, 6, 7, 8, 17},
+         true,
+         false},
+        {"AfficherBoutons9Et10",
+         [](GroupTarget& t) { AfficherBoutons9Et10(t); },
+         allBut({}),
+         {9, 10},
+         true,
+         false},
+        {"CacherBoutons9Et10",
+         [](GroupTarget& t) { CacherBoutons9Et10(t); },
+         allBut({9, 10}),
+         {},
+         true,
+         false},
+        {"CacherBoutonsPrincipaux",
+         [](GroupTarget& t) { CacherBoutonsPrincipaux(t); },
+         allBut({0, 1, 2, 3, 9, 10, 14, 16, 18}),
+         {},
+         false,
+         false},
+        {"AfficherBoutonsPrincipaux not ready",
+         [](GroupTarget& t) { AfficherBoutonsPrincipaux(t, Faux); },
+         allBut({}),
+         {0, 1, 3, 14, 16, 18},
+         true,
+         true},
+        {"AfficherBoutonsPrincipaux ready",
+         [](GroupTarget& t) { AfficherBoutonsPrincipaux(t, Vrai); },
+         allBut({}),
+         {0, 1, 3, 9, 10, 14, 16, 18},
+         true,
+         true},
     };
     for (const auto& c : cases) {
         GroupTarget shown;

@@ -8,7 +8,7 @@ namespace tissage::testing_window {
 namespace {
 
 class Language : public WindowParts {
-  protected:
+protected:
     Language() {
         tissage.BullesAideActives = Vrai;
         boutons->InitialiserBoutons();

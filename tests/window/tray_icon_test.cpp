@@ -46,7 +46,7 @@ QIcon anIcon() {
 }
 
 class Tray : public ::testing::Test {
-  protected:
+protected:
     Tray() {
         area.window = &window;
         window.move(1620, 975, 12120, 9570);
