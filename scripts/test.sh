@@ -2,10 +2,12 @@
 # Installs what is needed, builds tissage twice (plain with g++, then with clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer, fuzz targets included), both with warnings as
 # errors, and runs every test, each suite twice: as it comes, then under a French desktop's locale
-# (decimal comma), which Qt gives the whole process.
+# (decimal comma), which Qt gives the whole process. First of all, the C++ files must be laid
+# out as .clang-format says.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
+scripts/check-format.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
