@@ -127,6 +127,12 @@ void RecordFiles::SauverReprise(std::int16_t n) {
             return file.flush();
         });
     }
+    if (!failure && saving_) {
+        // The record takes its place with the lines, at the end of the save.
+        recordStaged_ = true;
+        connexe_.EtatOperation = EtatFait;
+        return;
+    }
     if (!failure && std::rename(fresh.c_str(), path.c_str()) != 0)
         failure = fileFailure(errno, path);
     if (failure) {
@@ -152,14 +158,76 @@ void RecordFiles::SauverLigneReprise(std::int16_t n) {
     if (!recordNumberFits(n, MaxDuites, false))
         return;
     const auto bytes = encodeLigneReprise(modele_.LignesDuites[n]);
-    const auto failure = withFile(path, RecordFile::Access::ReadWrite, [&](RecordFile& file) {
-        return file.write(offsetOf(n, TailleLigneReprise), bytes);
-    });
+    const auto failure = saving_ ? writeStagedLine(n, bytes)
+                                 : withFile(path, RecordFile::Access::ReadWrite, [&](RecordFile& file) {
+                                       return file.write(offsetOf(n, TailleLigneReprise), bytes);
+                                   });
     if (failure) {
         report(*failure, false);
         return;
     }
     connexe_.EtatOperation = EtatFait;
+}
+
+std::optional<FileFailure> RecordFiles::writeStagedLine(std::int16_t n, std::span<const std::uint8_t> bytes) {
+    if (!stagedLines_) {
+        // As for the resume record: a leftover or a link at the temporary name goes first.
+        const std::string fresh = chemin(FichierLignesReprise) + ".tmp";
+        if (auto failure = RecordFile::removeEntry(fresh))
+            return failure;
+        auto opened = RecordFile::open(fresh, RecordFile::Access::CreateExclusive);
+        if (auto* failure = std::get_if<FileFailure>(&opened))
+            return *failure;
+        stagedLines_.emplace(std::move(std::get<RecordFile>(opened)));
+    }
+    return stagedLines_->write(offsetOf(n, TailleLigneReprise), bytes);
+}
+
+void RecordFiles::beginSave() {
+    abandonSave();
+    saving_ = true;
+}
+
+void RecordFiles::commitSave() {
+    connexe_.EtatOperation = EtatEchec;
+    if (!saving_)
+        return;
+    const std::string lines = chemin(FichierLignesReprise);
+    const std::string record = chemin(FichierReprise);
+    std::optional<FileFailure> failure;
+    if (stagedLines_) {
+        failure = stagedLines_->flush();
+        if (auto closed = stagedLines_->close(); !failure)
+            failure = closed;
+        stagedLines_.reset();
+        if (!failure && std::rename((lines + ".tmp").c_str(), lines.c_str()) != 0)
+            failure = fileFailure(errno, lines);
+    }
+    if (!failure && recordStaged_ && std::rename((record + ".tmp").c_str(), record.c_str()) != 0)
+        failure = fileFailure(errno, record);
+    if (failure) {
+        abandonSave();
+        report(*failure, false);
+        return;
+    }
+    saving_ = false;
+    recordStaged_ = false;
+    // The renames are on the disk only once the folder is.
+    if (auto unsynced = RecordFile::syncFolder(dossierDonnees(connexe_.CheminApplication))) {
+        report(*unsynced, false);
+        return;
+    }
+    connexe_.EtatOperation = EtatFait;
+}
+
+void RecordFiles::abandonSave() {
+    stagedLines_.reset();
+    if (saving_) {
+        RecordFile::removeEntry(chemin(FichierLignesReprise) + ".tmp");
+        RecordFile::removeEntry(chemin(FichierReprise) + ".tmp");
+    }
+    saving_ = false;
+    recordStaged_ = false;
 }
 
 void RecordFiles::LireReprise(std::int16_t n) {

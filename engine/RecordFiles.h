@@ -8,8 +8,11 @@
 #include "engine/ModuleTissage.h"
 #include "engine/ProcedureConnexe.h"
 #include "engine/Rapport.h"
+#include "engine/RecordFile.h"
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace tissage {
@@ -43,6 +46,16 @@ public:
     // as deleted), with TexteMessage as the message and EtatOperation as the status.
     void EffacerFichier(const std::string& chemin);
 
+    // A whole save of the project. From beginSave() on, SauverReprise and SauverLigneReprise
+    // write new files beside the saved ones, and commitSave() puts both in their places:
+    // until then, and after any failure (a full disk, a save cut short), the saved project
+    // is the previous one, whole, never a new record over part of the old lines.
+    void beginSave();
+    // EtatOperation 1 when both files took their places; 0, the failure shown, otherwise.
+    void commitSave();
+    // What was written since beginSave() is thrown away; the saved project stays as it was.
+    void abandonSave();
+
 private:
     std::string chemin(const std::string& nom) const;
     // The failure text of the record procedures; statusFirst: EtatOperation := 0 before
@@ -50,9 +63,15 @@ private:
     void report(const FileFailure& failure, bool statusFirst);
     bool recordNumberFits(std::int16_t n, int last, bool statusFirst);
 
+    // Record n of the new lines file of a save, created at its first line.
+    std::optional<FileFailure> writeStagedLine(std::int16_t n, std::span<const std::uint8_t> bytes);
+
     ModuleTissage& modele_;
     ProcedureConnexe& connexe_;
     FenetreErreur& erreur_;
+    bool saving_ = false;
+    bool recordStaged_ = false;
+    std::optional<RecordFile> stagedLines_;
 };
 
 } // namespace tissage

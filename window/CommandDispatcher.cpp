@@ -175,16 +175,17 @@ void CommandDispatcher::save() {
 
 bool CommandDispatcher::writeRecords() {
     // Done only when every record was written; the first failure (already reported by the
-    // record procedure) ends the save.
+    // record procedure) ends the save, and the project saved before stays whole.
+    records_.beginSave();
     records_.SauverReprise(1);
-    if (!statusIsDone())
-        return false;
-    for (int i = 1; i <= tissage_.NombreDuitesParPatron; ++i) {
+    for (int i = 1; statusIsDone() && i <= tissage_.NombreDuitesParPatron; ++i)
         records_.SauverLigneReprise(static_cast<std::int16_t>(i));
-        if (!statusIsDone())
-            return false;
+    if (!statusIsDone()) {
+        records_.abandonSave();
+        return false;
     }
-    return true;
+    records_.commitSave();
+    return statusIsDone();
 }
 
 void CommandDispatcher::AfficherNoteSauvegarde() {

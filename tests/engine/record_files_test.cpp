@@ -64,6 +64,15 @@ struct RecordFilesTest : ::testing::Test {
         for (std::int16_t n = 1; n <= modele.NombreDuitesParPatron; ++n)
             files.SauverLigneReprise(n);
     }
+    // The record and its lines as one save, as the save command writes them.
+    void saveWhole() {
+        files.beginSave();
+        save();
+        if (connexe.EtatOperation == EtatFait)
+            files.commitSave();
+        else
+            files.abandonSave();
+    }
 };
 
 TEST_F(RecordFilesTest, AFirstSaveWritesTheResumeRecord) {
@@ -128,10 +137,12 @@ TEST_F(RecordFilesTest, AFailedSaveKeepsThePreviousOne) {
     EXPECT_EQ(contents(data("Resume.Tis")), before);
 }
 
-TEST_F(RecordFilesTest, WhatStandsAtTheTemporaryNameNeitherStopsTheSaveNorIsWrittenThrough) {
+TEST_F(RecordFilesTest, WhatStandsAtATemporaryNameNeitherStopsTheSaveNorIsWrittenThrough) {
     weaving();
-    files.SauverReprise(1);
+    saveWhole();
     const auto expected = contents(data("Resume.Tis"));
+    const auto expectedLines = contents(data("Resume2.Tis"));
+    erreur.shown.clear();
     const fs::path elsewhere = fs::path(folder.application()) / "precious.txt";
     const std::string precious = "a file the weaver keeps\n";
     const struct {
@@ -147,19 +158,49 @@ TEST_F(RecordFilesTest, WhatStandsAtTheTemporaryNameNeitherStopsTheSaveNorIsWrit
         {"a link to nothing", [](const fs::path& temporary,
                                  const fs::path&) { fs::create_symlink("/nonexistent/tissage", temporary); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::ofstream(elsewhere, std::ios::trunc) << precious;
-        c.plant(data("Resume.Tis.tmp"), elsewhere);
-        connexe.EtatOperation = EtatEchec;
-        files.SauverReprise(1);
-        EXPECT_EQ(connexe.EtatOperation, EtatFait);
-        EXPECT_TRUE(erreur.shown.empty());
-        EXPECT_EQ(contents(elsewhere), precious);
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data("Resume.Tis"))));
-        EXPECT_EQ(contents(data("Resume.Tis")), expected);
-        EXPECT_FALSE(fs::exists(fs::symlink_status(data("Resume.Tis.tmp"))));
+    for (const char* temporary : {"Resume.Tis.tmp", "Resume2.Tis.tmp"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at " + temporary);
+            std::ofstream(elsewhere, std::ios::trunc) << precious;
+            c.plant(data(temporary), elsewhere);
+            connexe.EtatOperation = EtatEchec;
+            saveWhole();
+            EXPECT_EQ(connexe.EtatOperation, EtatFait);
+            EXPECT_TRUE(erreur.shown.empty());
+            EXPECT_EQ(contents(elsewhere), precious);
+            for (const char* record : {"Resume.Tis", "Resume2.Tis"}) {
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data(record)))) << record;
+                EXPECT_FALSE(fs::exists(fs::symlink_status(data(std::string(record) + ".tmp")))) << record;
+            }
+            EXPECT_EQ(contents(data("Resume.Tis")), expected);
+            EXPECT_EQ(contents(data("Resume2.Tis")), expectedLines);
+        }
     }
+}
+
+TEST_F(RecordFilesTest, ASaveThatFailsHalfwayKeepsThePreviousProjectWhole) {
+    weaving();
+    saveWhole();
+    const auto record = contents(data("Resume.Tis"));
+    const auto lines = contents(data("Resume2.Tis"));
+    // Another project, whose save stops after its second line.
+    modele.CheminWif = "/home/tisserand/Data/Chevron.wif";
+    modele.NombreDuitesParPatron = 4;
+    modele.LignesDuites[1] = "1=5,6";
+    files.beginSave();
+    files.SauverReprise(1);
+    files.SauverLigneReprise(1);
+    files.SauverLigneReprise(2);
+    ASSERT_EQ(connexe.EtatOperation, EtatFait);
+    files.abandonSave(); // the save command's answer to a failed line
+    EXPECT_EQ(contents(data("Resume.Tis")), record);
+    EXPECT_EQ(contents(data("Resume2.Tis")), lines);
+    EXPECT_FALSE(fs::exists(data("Resume.Tis.tmp")));
+    EXPECT_FALSE(fs::exists(data("Resume2.Tis.tmp")));
+
+    // Without a save begun, each procedure writes its file in place, as before.
+    files.SauverReprise(1);
+    EXPECT_NE(contents(data("Resume.Tis")), record);
 }
 
 TEST_F(RecordFilesTest, AReadOnlyResumeRecordIsKept) {

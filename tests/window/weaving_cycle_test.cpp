@@ -5,12 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
 
 namespace tissage::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 const std::string P1 = lift({1, 3}), P2 = lift({2}), P3 = lift({3, 4}), P4 = lift({1, 2, 4});
 const std::string TA = lift({1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23});
@@ -203,6 +212,69 @@ TEST(SaveCommand, AFailedWriteShowsNoSheet) {
     EXPECT_FALSE(f.erreur.shown.empty()) << "the weaver is told";
     EXPECT_EQ(f.connexe.EtatOperation, EtatEchec);
     EXPECT_TRUE(f.port.opened) << "nothing after the failure runs";
+}
+
+// The disk fills up while this lives: no file of this process grows past `bytes`, and a write
+// that would is refused as on a full disk.
+class DiskFullPast {
+public:
+    explicit DiskFullPast(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~DiskFullPast() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    DiskFullPast(const DiskFullPast&) = delete;
+    DiskFullPast& operator=(const DiskFullPast&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*signal_)(int) = nullptr;
+};
+
+TEST(SaveCommand, ADiskFullMidSaveKeepsThePreviousProjectWhole) {
+    CommandFixture f;
+    f.click(1);
+    f.click(2);
+    const auto record = readFile(f.dossier.data() / "Resume.Tis");
+    const auto lines = readFile(f.dossier.data() / "Resume2.Tis");
+    ASSERT_EQ(lines.size(), 4u * 70u);
+    // A longer pattern, whose lines need more room than the disk has left.
+    f.dialogue.choose(f.dossier.write("Douze.wif", "[WEAVING]\nShafts=4\n[LIFTPLAN]\n1=1\n2=2\n3=3\n"
+                                                   "4=4\n5=1\n6=2\n7=3\n8=4\n9=1\n10=2\n11=3\n12=4\n"));
+    f.click(1);
+    ASSERT_EQ(f.tissage.NombreDuitesParPatron, 12);
+    f.window.remark.reset();
+    f.erreur.shown.clear();
+    {
+        const DiskFullPast full(6 * 70);
+        f.click(2);
+    }
+    EXPECT_FALSE(f.window.remark.has_value());
+    ASSERT_FALSE(f.erreur.shown.empty()) << "the weaver is told";
+    EXPECT_EQ(f.erreur.shown.back().texte.rfind("L'erreur #", 0), 0u) << f.erreur.shown.back().texte;
+    EXPECT_EQ(readFile(f.dossier.data() / "Resume.Tis"), record) << "not a new record over old lines";
+    EXPECT_EQ(readFile(f.dossier.data() / "Resume2.Tis"), lines);
+    EXPECT_FALSE(fs::exists(f.dossier.data() / "Resume.Tis.tmp"));
+    EXPECT_FALSE(fs::exists(f.dossier.data() / "Resume2.Tis.tmp"));
+
+    // The saved project resumes as it was saved: the four-pick pattern.
+    f.click(3);
+    EXPECT_EQ(f.tissage.CheminWif, f.pattern);
+    EXPECT_EQ(f.tissage.NombreDuites, 4);
+
+    // With room again, the longer project saves whole.
+    f.window.remark.reset();
+    f.dialogue.choose((f.dossier.data() / "Douze.wif").string());
+    f.click(1);
+    f.click(2);
+    EXPECT_TRUE(f.window.remark.has_value());
+    EXPECT_EQ(fs::file_size(f.dossier.data() / "Resume2.Tis"), 12u * 70u);
 }
 
 TEST(SaveCommand, AClearedPatternNeverOverwritesTheSavedProject) {
