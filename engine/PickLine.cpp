@@ -101,9 +101,10 @@ HarnessSet raisedIn(const LigneLevee& row) {
     return raised;
 }
 
-void loomString(HarnessSet raised, int harnessCount, std::string& text) {
-    int harness = std::max(harnessCount, 0); // the harness the next character stands for
-    text.resize(static_cast<std::size_t>(harness));
+std::size_t loomStringSize(int harnessCount) { return static_cast<std::size_t>(std::max(harnessCount, 0)); }
+
+void loomString(HarnessSet raised, std::span<char> text) {
+    int harness = static_cast<int>(text.size()); // the harness the next character stands for
     char* out = text.data();
     // One by one down to a multiple of eight, then eight at a time. Harnesses the model
     // has no room for are never raised.
@@ -117,8 +118,10 @@ void loomString(HarnessSet raised, int harnessCount, std::string& text) {
     }
 }
 
-void loomString(const LigneLevee& row, int harnessCount, std::string& text) {
-    loomString(raisedIn(row), harnessCount, text);
+std::string loomString(HarnessSet raised, int harnessCount) {
+    std::string text(loomStringSize(harnessCount), '0');
+    loomString(raised, text);
+    return text;
 }
 
 } // namespace tissage

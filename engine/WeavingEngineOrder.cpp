@@ -107,10 +107,10 @@ void WeavingEngine::parseWorkingList(const std::vector<std::string_view>* built)
         auto& row = modele_.PlanDeLevee[i];
         if (fromBuilder) {
             writeRow(harnesses, row);
-            loomString(harnesses, modele_.NombreLames, modele_.ChainesDuites[i]);
+            storeLoomString(i, harnesses);
         } else {
             raiseHarnesses(harnesses, row);
-            loomString(row, modele_.NombreLames, modele_.ChainesDuites[i]);
+            storeLoomString(i, raisedIn(row));
         }
     }
     seams_.attente.hide();
@@ -121,7 +121,13 @@ void WeavingEngine::AnalyserLigneLevee(std::string_view liste, int duite) {
         return;
     auto& row = modele_.PlanDeLevee[duite];
     raiseHarnesses(liste, row);
-    loomString(row, modele_.NombreLames, modele_.ChainesDuites[duite]);
+    storeLoomString(duite, raisedIn(row));
+}
+
+void WeavingEngine::storeLoomString(int duite, HarnessSet raised) {
+    const auto room =
+        modele_.ChainesDuites.write(static_cast<std::size_t>(duite), loomStringSize(modele_.NombreLames));
+    loomString(raised, room);
 }
 
 void WeavingEngine::ConstruireToilesAB() {
@@ -140,29 +146,18 @@ int WeavingEngine::patternCount() const {
     return std::clamp<int>(modele_.NombreDuitesOriginal, 0, MaxLignesPatron);
 }
 
-// Entries 1 to count are written over the old ones, whose room is kept; the entries and
-// the lift-plan rows after them are cleared. Rows 1 to count are left for the parse of the
-// built list that follows to write whole.
+// Entries 1 to count are written, the entries and the lift-plan rows after them cleared.
+// Rows 1 to count are left for the parse of the built list that follows to write whole.
 void WeavingEngine::storeWorkingList(const std::vector<std::string_view>& entries) {
-    const int count = std::min<int>(static_cast<int>(entries.size()), MaxDuites);
-    for (int i = 1; i <= count; ++i)
-        modele_.LignesDuites[i] = entries[i - 1];
-    modele_.LignesDuites.clearFrom(static_cast<std::size_t>(count) + 1);
-    modele_.PlanDeLevee.clearFrom(static_cast<std::size_t>(count) + 1);
+    const std::size_t count = std::min<std::size_t>(entries.size(), MaxDuites);
+    modele_.LignesDuites.clearFrom(1);
+    modele_.LignesDuites.setAll(1, std::span(entries).first(count), modele_.LignesPatronOriginal);
+    modele_.PlanDeLevee.clearFrom(count + 1);
     modele_.NombreDuites = static_cast<std::int16_t>(count);
 }
 
-namespace {
-
-// Views of the model's own pattern lines, which no working list overwrites.
-std::span<const std::string> patternPicks(const ModuleTissage& modele, int count) {
-    return {modele.LignesPatronOriginal.begin() + 1, static_cast<std::size_t>(count)};
-}
-
-} // namespace
-
 void WeavingEngine::ConstruireSequencePatron() {
-    const auto list = patternOnlyList(patternPicks(modele_, patternCount()));
+    const auto list = patternOnlyList(patternLines(modele_, 1, patternCount()));
     storeWorkingList(list);
     parseWorkingList(&list);
 }
@@ -174,18 +169,18 @@ void WeavingEngine::ConstruireSequenceToile() {
 }
 
 void WeavingEngine::RecopierPatronDepuisDuite() {
-    storeWorkingList(patternOnlyList(patternPicks(modele_, patternCount())));
+    storeWorkingList(patternOnlyList(patternLines(modele_, 1, patternCount())));
     modele_.PlanDeLevee.clearFrom(1);
-    modele_.LignesDuites[0] = modele_.LignesPatronOriginal[0];
+    modele_.LignesDuites.set(0, modele_.LignesPatronOriginal[0]);
 }
 
 void WeavingEngine::ConstruireSequencePatronEtToile() {
     // Always the whole list, whatever the current pick: a list begun from the middle
     // would keep entries and raised harnesses of the previous one.
     const auto list =
-        patternWithTabbyList(patternPicks(modele_, patternCount()), modele_.ToileA, modele_.ToileB);
+        patternWithTabbyList(patternLines(modele_, 1, patternCount()), modele_.ToileA, modele_.ToileB);
     storeWorkingList(list);
-    modele_.LignesDuites[0] = modele_.LignesPatronOriginal[0];
+    modele_.LignesDuites.set(0, modele_.LignesPatronOriginal[0]);
     parseWorkingList(&list);
 }
 

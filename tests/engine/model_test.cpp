@@ -53,7 +53,7 @@ TEST(ModuleTissage, ResetGivesTheModelOfAFreshStart) {
     fixture->modele.ModeTissage = 3;
     fixture->engine.ConstruireToilesAB();
     fixture->engine.rebuildForMode();
-    fixture->modele.LignesDuites[6500] = "written by a resume line";
+    fixture->modele.LignesDuites.set(6500, "written by a resume line");
     fixture->modele.SensHaut = Vrai;
     fixture->modele.LangueFrancaise = Vrai;
     ASSERT_EQ(fixture->modele.NombreDuites, 601);
