@@ -46,25 +46,27 @@ HarnessSet harnessesOf(std::string_view list) {
     HarnessSet raised = 0;
     const char* field = list.data();
     const char* const end = field + list.size();
-    for (int count = 0; count < MaxChampsLigne; ++count) {
-        // Nearly every field of a lift plan is one or two digits and a comma: nothing can
-        // continue such a number, and it is read here at once. Any other field goes to the
-        // number reader.
-        if (end - field >= 3 && isDigit(field[0])) {
-            const int first = field[0] - '0';
-            if (field[1] == ',') {
-                raised |= harnessBit(first);
-                field += 2;
-                continue;
-            }
-            if (isDigit(field[1]) && field[2] == ',') {
-                const int harness = first * 10 + (field[1] - '0');
-                if (harness <= MaxLames)
-                    raised |= harnessBit(harness);
-                field += 3;
-                continue;
-            }
+    int count = 0;
+    // Nearly every field of a lift plan is one or two digits and a comma: nothing can
+    // continue such a number, and it is read here at once.
+    for (; count < MaxChampsLigne && end - field >= 3; ++count) {
+        if (!isDigit(field[0]))
+            break;
+        const int first = field[0] - '0';
+        if (field[1] == ',') {
+            raised |= harnessBit(first);
+            field += 2;
+            continue;
         }
+        if (!isDigit(field[1]) || field[2] != ',')
+            break;
+        const int harness = first * 10 + (field[1] - '0');
+        if (harness <= MaxLames)
+            raised |= harnessBit(harness);
+        field += 3;
+    }
+    // Any other field goes to the number reader.
+    for (; count < MaxChampsLigne; ++count) {
         const auto [harness, stop] = quickLeadingInt16(field, end);
         if (harness >= 0 && harness <= MaxLames)
             raised |= harnessBit(harness);
@@ -116,6 +118,11 @@ void loomString(HarnessSet raised, std::span<char> text) {
         std::memcpy(out, EightHarnesses[eight].data(), 8);
         out += 8;
     }
+}
+
+void writePick(HarnessSet harnesses, LigneLevee& row, std::span<char> loomText) {
+    writeRow(harnesses, row);
+    loomString(harnesses, loomText);
 }
 
 std::string loomString(HarnessSet raised, int harnessCount) {

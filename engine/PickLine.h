@@ -46,4 +46,8 @@ std::size_t loomStringSize(int harnessCount);
 void loomString(HarnessSet raised, std::span<char> text);
 std::string loomString(HarnessSet raised, int harnessCount);
 
+// The row and the loom string of a pick that raises these harnesses and no other, at once: a
+// rebuild writes thousands of them.
+void writePick(HarnessSet harnesses, LigneLevee& row, std::span<char> loomText);
+
 } // namespace tissage

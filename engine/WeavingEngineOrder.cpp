@@ -8,7 +8,8 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -51,7 +52,7 @@ public:
         if (!worthLookingUp())
             return harnessesOf(list);
         ++lookedUp_;
-        Place& place = places_[std::hash<std::string_view>{}(list) % places_.size()];
+        Place& place = places_[placeOf(list)];
         if (place.read && place.list == list) {
             ++found_;
             return place.harnesses;
@@ -64,12 +65,28 @@ private:
     static constexpr int Trial = 256;
     bool worthLookingUp() const { return lookedUp_ < Trial || 2 * found_ >= Trial; }
 
+    // From the list's length and its first and last eight characters: a hash of all of it
+    // cost as much as reading its harnesses. Lists that share them are told apart by
+    // comparing them whole.
+    static std::size_t placeOf(std::string_view list) {
+        if (list.empty())
+            return 0;
+        const std::size_t n = std::min<std::size_t>(list.size(), 8);
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+        std::memcpy(&head, list.data(), n);
+        std::memcpy(&tail, list.data() + list.size() - n, n);
+        const std::uint64_t mixed = (head ^ (tail * 0x9E3779B97F4A7C15u) ^ list.size()) * 0xBF58476D1CE4E5B9u;
+        return static_cast<std::size_t>(mixed >> (64 - PlaceBits));
+    }
+
+    static constexpr int PlaceBits = 10;
     struct Place {
         std::string_view list;
         HarnessSet harnesses = 0;
         bool read = false;
     };
-    std::array<Place, 1024> places_{};
+    std::array<Place, std::size_t{1} << PlaceBits> places_{};
     int lookedUp_ = 0;
     int found_ = 0;
 };
@@ -93,6 +110,7 @@ void WeavingEngine::parseWorkingList(const std::vector<std::string_view>* built)
     const bool visible = seams_.attente.isVisible();
     int nextShown = 1;
     const auto& lines = std::as_const(modele_.LignesDuites);
+    const std::size_t loomSize = loomStringSize(modele_.NombreLames);
     for (int i = 1; i <= n; ++i) {
         if (i == nextShown) {
             if (visible)
@@ -105,12 +123,12 @@ void WeavingEngine::parseWorkingList(const std::vector<std::string_view>* built)
                                      : tabbyB.holds(entry, fromBuilder) ? tabbyB.harnesses()
                                                                         : lists.of(pickList(entry));
         auto& row = modele_.PlanDeLevee[i];
+        const auto loomText = modele_.ChainesDuites.write(static_cast<std::size_t>(i), loomSize);
         if (fromBuilder) {
-            writeRow(harnesses, row);
-            storeLoomString(i, harnesses);
+            writePick(harnesses, row, loomText);
         } else {
             raiseHarnesses(harnesses, row);
-            storeLoomString(i, raisedIn(row));
+            loomString(raisedIn(row), loomText);
         }
     }
     seams_.attente.hide();
