@@ -69,13 +69,14 @@ private:
     // cost as much as reading its harnesses. Lists that share them are told apart by
     // comparing them whole.
     static std::size_t placeOf(std::string_view list) {
-        if (list.empty())
-            return 0;
-        const std::size_t n = std::min<std::size_t>(list.size(), 8);
         std::uint64_t head = 0;
         std::uint64_t tail = 0;
-        std::memcpy(&head, list.data(), n);
-        std::memcpy(&tail, list.data() + list.size() - n, n);
+        if (list.size() >= 8) {
+            std::memcpy(&head, list.data(), 8);
+            std::memcpy(&tail, list.data() + list.size() - 8, 8);
+        } else if (!list.empty()) {
+            std::memcpy(&head, list.data(), list.size());
+        }
         const std::uint64_t mixed = (head ^ (tail * 0x9E3779B97F4A7C15u) ^ list.size()) * 0xBF58476D1CE4E5B9u;
         return static_cast<std::size_t>(mixed >> (64 - PlaceBits));
     }
