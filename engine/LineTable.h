@@ -44,15 +44,6 @@ public:
         used_ = std::max(used_, index + 1);
     }
 
-    // Entry `index` holds the same text as entry `from`, without a copy of it: a tabby line
-    // stands at every other entry of a working list.
-    void repeat(std::size_t index, std::size_t from) {
-        live_ += spans_[from].size;
-        live_ -= spans_[index].size;
-        spans_[index] = spans_[from];
-        used_ = std::max(used_, index + 1);
-    }
-
     // Entries `first` on hold `lines`, from here on. The lines that are views of the lines of
     // `source` cost one copy of its text in all, however many; a line met again (the same
     // view: a tabby line at every other entry) is stored once.
