@@ -54,7 +54,7 @@ void answerOneRequest(benchmark::State& state, int harnesses) {
         std::string s(harnesses, '0');
         for (int h = 0; h < harnesses; ++h)
             s[h] = ((i >> (h % 8)) & 1) ? '1' : '0';
-        tissage.ChainesDuites[i] = s;
+        tissage.ChainesDuites.set(i, s);
     }
     tissage.DuiteCourante = 1;
     ProcedureConnexe connexe;

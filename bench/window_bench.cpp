@@ -46,7 +46,7 @@ void redraw(benchmark::State& state) {
         auto& lift = tissage.PlanDeLevee[static_cast<std::size_t>(p)];
         for (int h = 1; h <= 24; ++h)
             lift[static_cast<std::size_t>(h)] = everyHarness || (p + h) % 3 == 0 ? 1 : 0;
-        tissage.LignesDuites[static_cast<std::size_t>(p)] = std::to_string(p) + "=1";
+        tissage.LignesDuites.set(static_cast<std::size_t>(p), std::to_string(p) + "=1");
     }
     std::int16_t pick = 1;
     for (auto _ : state) {

@@ -23,7 +23,7 @@ LiftPlanSection readLiftPlanSection(LineReader& reader, int maxPicks, PatternLin
             continue;
         if (!found) {
             found = true;
-            lines[0] = line;
+            lines.set(0, line);
             continue;
         }
         if (section.count >= maxPicks) {
@@ -34,7 +34,7 @@ LiftPlanSection readLiftPlanSection(LineReader& reader, int maxPicks, PatternLin
         if (std::all_of(line.begin(), line.end(), [](char c) { return c == ' '; }))
             continue; // empty or blanks only
         ++section.count;
-        lines[static_cast<std::size_t>(section.count)] = line;
+        lines.set(static_cast<std::size_t>(section.count), line);
     }
     section.outcome = found ? LiftPlanSection::Outcome::Read : LiftPlanSection::Outcome::NoSection;
     return section;

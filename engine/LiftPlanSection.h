@@ -21,8 +21,8 @@ struct LiftPlanSection {
 // inside it. Names are compared exactly, without trimming. Lines that are empty or
 // blank only are dropped. At most maxPicks pick lines: any further taken line, a blank
 // one included, ends the read with TooManyLines.
-// The header is written to lines[0] and the pick lines to lines[1] to lines[count], each
-// over the string that was there, whose room is kept; no other entry is touched. After
+// The header is written to lines[0] and the pick lines to lines[1] to lines[count]; no
+// other entry is touched. After
 // TooManyLines the lines written so far stay, and count is 0.
 LiftPlanSection readLiftPlanSection(LineReader& reader, int maxPicks, PatternLines& lines);
 

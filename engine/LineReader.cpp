@@ -16,12 +16,11 @@ bool LineReader::refill() {
     if (got <= 0) {
         failed_ = got < 0;
         finished_ = true;
-        position_ = end_ = nextLineFeed_ = nullptr;
+        position_ = end_ = nullptr;
         return false;
     }
     position_ = block_.get();
     end_ = position_ + got;
-    nextLineFeed_ = nullptr;
     if (afterCarriageReturn_ && *position_ == '\n')
         ++position_;
     afterCarriageReturn_ = false;

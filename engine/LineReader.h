@@ -2,12 +2,15 @@
 // The lines of a text read in large blocks: a pattern file is cut into lines where they
 // end in each block, never character by character.
 
+#include <bit>
 #include <cstddef>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tissage {
 
@@ -41,15 +44,25 @@ private:
     bool refill();
     bool nextAcrossBlocks(std::string_view& line);
 
-    // Where the line from position_ on ends in the block: its first CR or LF, or end_.
-    const char* lineEnd() {
-        if (nextLineFeed_ == nullptr || nextLineFeed_ < position_) {
-            const void* found = std::memchr(position_, '\n', static_cast<std::size_t>(end_ - position_));
-            nextLineFeed_ = found != nullptr ? static_cast<const char*>(found) : end_;
+    // Where the line from position_ on ends in the block: its first CR or LF, or end_. Both
+    // are looked for in one pass, sixteen characters at a time where the machine can.
+    const char* lineEnd() const {
+        const char* at = position_;
+#if defined(__SSE2__)
+        const __m128i carriageReturn = _mm_set1_epi8('\r');
+        const __m128i lineFeed = _mm_set1_epi8('\n');
+        for (; end_ - at >= 16; at += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const int found = _mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(chunk, carriageReturn), _mm_cmpeq_epi8(chunk, lineFeed)));
+            if (found != 0)
+                return at + std::countr_zero(static_cast<unsigned>(found));
         }
-        const void* carriageReturn =
-            std::memchr(position_, '\r', static_cast<std::size_t>(nextLineFeed_ - position_));
-        return carriageReturn != nullptr ? static_cast<const char*>(carriageReturn) : nextLineFeed_;
+#endif
+        for (; at != end_; ++at)
+            if (*at == '\r' || *at == '\n')
+                return at;
+        return end_;
     }
 
     // Moves past the line end at `stop`, CR LF as one.
@@ -69,9 +82,6 @@ private:
     std::unique_ptr<char[]> block_;
     const char* position_ = nullptr;
     const char* end_ = nullptr;
-    // Where the next LF of the block stands (end_ when none is left): found once, so that a
-    // file whose lines end in CR alone is still scanned only once.
-    const char* nextLineFeed_ = nullptr;
     // A line ended with CR at the end of a block: an LF that opens the next block belongs
     // to that line end.
     bool afterCarriageReturn_ = false;

@@ -4,10 +4,15 @@
 // instance lives for the whole run; the application owns it and hands it out.
 
 #include "engine/HighWaterArray.h"
+#include "engine/LineTable.h"
+#include "engine/LoomStringTable.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tissage {
 
@@ -20,7 +25,7 @@ constexpr int MaxDuites = 7000;       // working picks
 constexpr int MaxLames = 32;          // harnesses the model has room for
 
 // The lines of a pattern's lift-plan section: index 0 holds the section line itself.
-using PatternLines = HighWaterArray<std::string, MaxLignesPatron + 1>;
+using PatternLines = LineTable<MaxLignesPatron + 1>;
 
 // The model's counters, texts and settings: all of it but its rows.
 struct WeavingCountersAndSettings {
@@ -47,14 +52,14 @@ struct WeavingCountersAndSettings {
 };
 
 struct ModuleTissage : WeavingCountersAndSettings {
-    // Pattern model. Each array remembers how far it was written, so that clearing it costs
-    // what the pattern used.
+    // Pattern model. Each table remembers how far it was written, so that clearing it costs
+    // what the pattern used. The lines and strings read as views.
     PatternLines LignesPatronOriginal;
-    HighWaterArray<std::string, MaxDuites + 1> LignesDuites;
+    LineTable<MaxDuites + 1> LignesDuites;
     HighWaterArray<std::array<std::int16_t, MaxLames + 1>, MaxDuites + 1> PlanDeLevee;
     // One "0"/"1" character per harness, highest harness first, for every working pick:
     // what the loom receives.
-    HighWaterArray<std::string, MaxDuites + 1> ChainesDuites;
+    LoomStringTable<MaxDuites + 1, MaxLames> ChainesDuites;
 
     // Everything as when the program starts, at the cost of what was used since.
     void reset() {
@@ -67,5 +72,13 @@ struct ModuleTissage : WeavingCountersAndSettings {
 
     friend bool operator==(const ModuleTissage&, const ModuleTissage&) = default;
 };
+
+// Views of `count` pattern lines from line `first` on, valid until the lines are next written.
+inline std::vector<std::string_view> patternLines(const ModuleTissage& modele, int first, int count) {
+    std::vector<std::string_view> lines(static_cast<std::size_t>(std::max(count, 0)));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        lines[i] = modele.LignesPatronOriginal[static_cast<std::size_t>(first) + i];
+    return lines;
+}
 
 } // namespace tissage

@@ -46,25 +46,27 @@ HarnessSet harnessesOf(std::string_view list) {
     HarnessSet raised = 0;
     const char* field = list.data();
     const char* const end = field + list.size();
-    for (int count = 0; count < MaxChampsLigne; ++count) {
-        // Nearly every field of a lift plan is one or two digits and a comma: nothing can
-        // continue such a number, and it is read here at once. Any other field goes to the
-        // number reader.
-        if (end - field >= 3 && isDigit(field[0])) {
-            const int first = field[0] - '0';
-            if (field[1] == ',') {
-                raised |= harnessBit(first);
-                field += 2;
-                continue;
-            }
-            if (isDigit(field[1]) && field[2] == ',') {
-                const int harness = first * 10 + (field[1] - '0');
-                if (harness <= MaxLames)
-                    raised |= harnessBit(harness);
-                field += 3;
-                continue;
-            }
+    int count = 0;
+    // Nearly every field of a lift plan is one or two digits and a comma: nothing can
+    // continue such a number, and it is read here at once.
+    for (; count < MaxChampsLigne && end - field >= 3; ++count) {
+        if (!isDigit(field[0]))
+            break;
+        const int first = field[0] - '0';
+        if (field[1] == ',') {
+            raised |= harnessBit(first);
+            field += 2;
+            continue;
         }
+        if (!isDigit(field[1]) || field[2] != ',')
+            break;
+        const int harness = first * 10 + (field[1] - '0');
+        if (harness <= MaxLames)
+            raised |= harnessBit(harness);
+        field += 3;
+    }
+    // Any other field goes to the number reader.
+    for (; count < MaxChampsLigne; ++count) {
         const auto [harness, stop] = quickLeadingInt16(field, end);
         if (harness >= 0 && harness <= MaxLames)
             raised |= harnessBit(harness);
@@ -101,9 +103,10 @@ HarnessSet raisedIn(const LigneLevee& row) {
     return raised;
 }
 
-void loomString(HarnessSet raised, int harnessCount, std::string& text) {
-    int harness = std::max(harnessCount, 0); // the harness the next character stands for
-    text.resize(static_cast<std::size_t>(harness));
+std::size_t loomStringSize(int harnessCount) { return static_cast<std::size_t>(std::max(harnessCount, 0)); }
+
+void loomString(HarnessSet raised, std::span<char> text) {
+    int harness = static_cast<int>(text.size()); // the harness the next character stands for
     char* out = text.data();
     // One by one down to a multiple of eight, then eight at a time. Harnesses the model
     // has no room for are never raised.
@@ -117,8 +120,15 @@ void loomString(HarnessSet raised, int harnessCount, std::string& text) {
     }
 }
 
-void loomString(const LigneLevee& row, int harnessCount, std::string& text) {
-    loomString(raisedIn(row), harnessCount, text);
+void writePick(HarnessSet harnesses, LigneLevee& row, std::span<char> loomText) {
+    writeRow(harnesses, row);
+    loomString(harnesses, loomText);
+}
+
+std::string loomString(HarnessSet raised, int harnessCount) {
+    std::string text(loomStringSize(harnessCount), '0');
+    loomString(raised, text);
+    return text;
 }
 
 } // namespace tissage

@@ -5,7 +5,9 @@
 #include "engine/ModuleTissage.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,9 +40,14 @@ void writeRow(HarnessSet harnesses, LigneLevee& row);
 HarnessSet raisedIn(const LigneLevee& row);
 
 // One character per harness, harness harnessCount first and harness 1 last: "1" when it
-// is raised. Harnesses the model has no room for are never raised. Written over `text`,
-// whose room is kept: a rebuild writes thousands of them.
-void loomString(HarnessSet raised, int harnessCount, std::string& text);
-void loomString(const LigneLevee& row, int harnessCount, std::string& text);
+// is raised. Harnesses the model has no room for are never raised. A rebuild writes
+// thousands of them, each into its room: `text`, of loomStringSize(harnessCount) characters.
+std::size_t loomStringSize(int harnessCount);
+void loomString(HarnessSet raised, std::span<char> text);
+std::string loomString(HarnessSet raised, int harnessCount);
+
+// The row and the loom string of a pick that raises these harnesses and no other, at once: a
+// rebuild writes thousands of them.
+void writePick(HarnessSet harnesses, LigneLevee& row, std::span<char> loomText);
 
 } // namespace tissage

@@ -18,7 +18,7 @@ std::string tabbyALine(int harnessCount) { return tabbyLine("TabbyA=", 1, harnes
 
 std::string tabbyBLine(int harnessCount) { return tabbyLine("TabbyB=", 2, harnessCount); }
 
-std::vector<std::string_view> patternOnlyList(std::span<const std::string> patternPicks) {
+std::vector<std::string_view> patternOnlyList(std::span<const std::string_view> patternPicks) {
     return {patternPicks.begin(), patternPicks.end()};
 }
 
@@ -32,7 +32,7 @@ std::vector<std::string_view> tabbyOnlyList(std::string_view tabbyA, std::string
     return list;
 }
 
-std::vector<std::string_view> patternWithTabbyList(std::span<const std::string> patternPicks,
+std::vector<std::string_view> patternWithTabbyList(std::span<const std::string_view> patternPicks,
                                                    std::string_view tabbyA, std::string_view tabbyB) {
     std::vector<std::string_view> list;
     if (patternPicks.empty())

@@ -25,11 +25,11 @@ std::string tabbyBLine(int harnessCount);
 
 // Entries 1 to n of the working list (entry 0 is not part of these lists), as views of the
 // lines they are given: valid while those are.
-std::vector<std::string_view> patternOnlyList(std::span<const std::string> patternPicks);
+std::vector<std::string_view> patternOnlyList(std::span<const std::string_view> patternPicks);
 std::vector<std::string_view> tabbyOnlyList(std::string_view tabbyA, std::string_view tabbyB);
 // Tabby A, p1, tabby B, p2, tabby A, ..., pN and the tabby that follows it: 2N + 1
 // entries, none at all when the pattern has no pick.
-std::vector<std::string_view> patternWithTabbyList(std::span<const std::string> patternPicks,
+std::vector<std::string_view> patternWithTabbyList(std::span<const std::string_view> patternPicks,
                                                    std::string_view tabbyA, std::string_view tabbyB);
 
 // One step forward or backward over a list of count entries, wrapping at the ends. A

@@ -284,7 +284,7 @@ void RecordFiles::LireLigneReprise(std::int16_t n) {
     }
     if (!present)
         return;
-    modele_.LignesDuites[n] = decodeLigneReprise(bytes);
+    modele_.LignesDuites.set(static_cast<std::size_t>(n), decodeLigneReprise(bytes));
     connexe_.EtatOperation = EtatFait;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ModuleTissage.h"
 #include "engine/NoLiftPlanNotice.h"
 #include "engine/PatternFileDialog.h"
+#include "engine/PickLine.h"
 #include "engine/ProcedureConnexe.h"
 #include "engine/Rapport.h"
 #include "engine/WaitProgress.h"
@@ -80,6 +81,7 @@ private:
     void adoptPatternPickCount(std::int16_t count);
     void showPickCount();
     void storeWorkingList(const std::vector<std::string_view>& entries);
+    void storeLoomString(int duite, HarnessSet raised);
 
     ModuleTissage& modele_;
     ProcedureConnexe& connexe_;

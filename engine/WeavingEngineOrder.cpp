@@ -8,7 +8,8 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -51,7 +52,7 @@ public:
         if (!worthLookingUp())
             return harnessesOf(list);
         ++lookedUp_;
-        Place& place = places_[std::hash<std::string_view>{}(list) % places_.size()];
+        Place& place = places_[placeOf(list)];
         if (place.read && place.list == list) {
             ++found_;
             return place.harnesses;
@@ -64,12 +65,29 @@ private:
     static constexpr int Trial = 256;
     bool worthLookingUp() const { return lookedUp_ < Trial || 2 * found_ >= Trial; }
 
+    // From the list's length and its first and last eight characters: a hash of all of it
+    // cost as much as reading its harnesses. Lists that share them are told apart by
+    // comparing them whole.
+    static std::size_t placeOf(std::string_view list) {
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+        if (list.size() >= 8) {
+            std::memcpy(&head, list.data(), 8);
+            std::memcpy(&tail, list.data() + list.size() - 8, 8);
+        } else if (!list.empty()) {
+            std::memcpy(&head, list.data(), list.size());
+        }
+        const std::uint64_t mixed = (head ^ (tail * 0x9E3779B97F4A7C15u) ^ list.size()) * 0xBF58476D1CE4E5B9u;
+        return static_cast<std::size_t>(mixed >> (64 - PlaceBits));
+    }
+
+    static constexpr int PlaceBits = 10;
     struct Place {
         std::string_view list;
         HarnessSet harnesses = 0;
         bool read = false;
     };
-    std::array<Place, 1024> places_{};
+    std::array<Place, std::size_t{1} << PlaceBits> places_{};
     int lookedUp_ = 0;
     int found_ = 0;
 };
@@ -93,6 +111,7 @@ void WeavingEngine::parseWorkingList(const std::vector<std::string_view>* built)
     const bool visible = seams_.attente.isVisible();
     int nextShown = 1;
     const auto& lines = std::as_const(modele_.LignesDuites);
+    const std::size_t loomSize = loomStringSize(modele_.NombreLames);
     for (int i = 1; i <= n; ++i) {
         if (i == nextShown) {
             if (visible)
@@ -105,12 +124,12 @@ void WeavingEngine::parseWorkingList(const std::vector<std::string_view>* built)
                                      : tabbyB.holds(entry, fromBuilder) ? tabbyB.harnesses()
                                                                         : lists.of(pickList(entry));
         auto& row = modele_.PlanDeLevee[i];
+        const auto loomText = modele_.ChainesDuites.write(static_cast<std::size_t>(i), loomSize);
         if (fromBuilder) {
-            writeRow(harnesses, row);
-            loomString(harnesses, modele_.NombreLames, modele_.ChainesDuites[i]);
+            writePick(harnesses, row, loomText);
         } else {
             raiseHarnesses(harnesses, row);
-            loomString(row, modele_.NombreLames, modele_.ChainesDuites[i]);
+            loomString(raisedIn(row), loomText);
         }
     }
     seams_.attente.hide();
@@ -121,7 +140,13 @@ void WeavingEngine::AnalyserLigneLevee(std::string_view liste, int duite) {
         return;
     auto& row = modele_.PlanDeLevee[duite];
     raiseHarnesses(liste, row);
-    loomString(row, modele_.NombreLames, modele_.ChainesDuites[duite]);
+    storeLoomString(duite, raisedIn(row));
+}
+
+void WeavingEngine::storeLoomString(int duite, HarnessSet raised) {
+    const auto room =
+        modele_.ChainesDuites.write(static_cast<std::size_t>(duite), loomStringSize(modele_.NombreLames));
+    loomString(raised, room);
 }
 
 void WeavingEngine::ConstruireToilesAB() {
@@ -140,29 +165,18 @@ int WeavingEngine::patternCount() const {
     return std::clamp<int>(modele_.NombreDuitesOriginal, 0, MaxLignesPatron);
 }
 
-// Entries 1 to count are written over the old ones, whose room is kept; the entries and
-// the lift-plan rows after them are cleared. Rows 1 to count are left for the parse of the
-// built list that follows to write whole.
+// Entries 1 to count are written, the entries and the lift-plan rows after them cleared.
+// Rows 1 to count are left for the parse of the built list that follows to write whole.
 void WeavingEngine::storeWorkingList(const std::vector<std::string_view>& entries) {
-    const int count = std::min<int>(static_cast<int>(entries.size()), MaxDuites);
-    for (int i = 1; i <= count; ++i)
-        modele_.LignesDuites[i] = entries[i - 1];
-    modele_.LignesDuites.clearFrom(static_cast<std::size_t>(count) + 1);
-    modele_.PlanDeLevee.clearFrom(static_cast<std::size_t>(count) + 1);
+    const std::size_t count = std::min<std::size_t>(entries.size(), MaxDuites);
+    modele_.LignesDuites.clearFrom(1);
+    modele_.LignesDuites.setAll(1, std::span(entries).first(count), modele_.LignesPatronOriginal);
+    modele_.PlanDeLevee.clearFrom(count + 1);
     modele_.NombreDuites = static_cast<std::int16_t>(count);
 }
 
-namespace {
-
-// Views of the model's own pattern lines, which no working list overwrites.
-std::span<const std::string> patternPicks(const ModuleTissage& modele, int count) {
-    return {modele.LignesPatronOriginal.begin() + 1, static_cast<std::size_t>(count)};
-}
-
-} // namespace
-
 void WeavingEngine::ConstruireSequencePatron() {
-    const auto list = patternOnlyList(patternPicks(modele_, patternCount()));
+    const auto list = patternOnlyList(patternLines(modele_, 1, patternCount()));
     storeWorkingList(list);
     parseWorkingList(&list);
 }
@@ -174,18 +188,18 @@ void WeavingEngine::ConstruireSequenceToile() {
 }
 
 void WeavingEngine::RecopierPatronDepuisDuite() {
-    storeWorkingList(patternOnlyList(patternPicks(modele_, patternCount())));
+    storeWorkingList(patternOnlyList(patternLines(modele_, 1, patternCount())));
     modele_.PlanDeLevee.clearFrom(1);
-    modele_.LignesDuites[0] = modele_.LignesPatronOriginal[0];
+    modele_.LignesDuites.set(0, modele_.LignesPatronOriginal[0]);
 }
 
 void WeavingEngine::ConstruireSequencePatronEtToile() {
     // Always the whole list, whatever the current pick: a list begun from the middle
     // would keep entries and raised harnesses of the previous one.
     const auto list =
-        patternWithTabbyList(patternPicks(modele_, patternCount()), modele_.ToileA, modele_.ToileB);
+        patternWithTabbyList(patternLines(modele_, 1, patternCount()), modele_.ToileA, modele_.ToileB);
     storeWorkingList(list);
-    modele_.LignesDuites[0] = modele_.LignesPatronOriginal[0];
+    modele_.LignesDuites.set(0, modele_.LignesPatronOriginal[0]);
     parseWorkingList(&list);
 }
 

@@ -88,8 +88,8 @@ void WeavingEngine::EffacerPatron() {
 
 void WeavingEngine::forgetPattern() {
     clearPattern();
-    modele_.LignesPatronOriginal[0].clear();
-    modele_.LignesDuites[0].clear();
+    modele_.LignesPatronOriginal.set(0, {});
+    modele_.LignesDuites.set(0, {});
     modele_.NombreDuitesOriginal = 0;
     modele_.NombreDuitesParPatron = 0;
 }
@@ -119,6 +119,9 @@ bool WeavingEngine::readPatternSection(int& count) {
         return true;
     }
     seams_.vue.setPatternPath(std::string(trimBlanks(modele_.CheminWif)));
+    // Whatever the read gives, no line of the pattern before stays: the lines it keeps are
+    // written, and a failed read forgets them all. Begun empty, their text lies in one piece.
+    modele_.LignesPatronOriginal.clearFrom(0);
     const auto result = lireFichierWif(modele_.CheminWif, modele_.LignesPatronOriginal);
     if (const auto* failure = std::get_if<FileFailure>(&result)) {
         reportReadFailure(failure->numero, failure->description);
@@ -178,9 +181,8 @@ void WeavingEngine::OuvrirFichierWif() {
         return;
     if (refuseSectionWithoutPicks(count))
         return;
-    for (int i = 0; i <= count; ++i)
-        modele_.LignesDuites[i] = modele_.LignesPatronOriginal[i];
-    modele_.LignesDuites.clearFrom(static_cast<std::size_t>(count) + 1);
+    modele_.LignesDuites.clearFrom(0);
+    modele_.LignesDuites.setAll(0, patternLines(modele_, 0, count + 1), modele_.LignesPatronOriginal);
     adoptPatternPickCount(static_cast<std::int16_t>(count));
     modele_.DuiteCourante = count;
     seams_.vue.AfficherDuite(modele_.DuiteCourante);

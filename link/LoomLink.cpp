@@ -86,7 +86,7 @@ void LoomLink::EnvoyerDuiteAuMetier() {
     if (duite < 1 || duite > tissage_.NombreDuites ||
         duite >= static_cast<int>(tissage_.ChainesDuites.size()))
         return;
-    const std::string& pick = tissage_.ChainesDuites[duite];
+    const std::string_view pick = tissage_.ChainesDuites[static_cast<std::size_t>(duite)];
 
     if (tissage_.NombreLames == 24) {
         if (auto error = port_.output(pickFrames24(liftBytesOfPick(pick))))

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         if (inLiftPlan && !line.empty() && line.front() == '[')
             break;
         if (inLiftPlan && !line.empty() && count < MaxLignesPatron)
-            tissage.LignesDuites[static_cast<std::size_t>(++count)] = line;
+            tissage.LignesDuites.set(static_cast<std::size_t>(++count), line);
     }
     tissage.NombreDuites = tissage.NombreDuitesParPatron = tissage.NombreDuitesOriginal =
         static_cast<std::int16_t>(count);

@@ -43,7 +43,7 @@ protected:
         w.t.NombreDuites = w.t.NombreDuitesParPatron = w.t.NombreDuitesOriginal = 4;
         const char* lines[] = {"1=1,16", "2=2,9", "3=3,4", "4=1,2,4"};
         for (int i = 1; i <= 4; ++i)
-            w.t.LignesDuites[static_cast<std::size_t>(i)] = lines[i - 1];
+            w.t.LignesDuites.set(static_cast<std::size_t>(i), lines[i - 1]);
         w.records.SauverReprise(1);
         ASSERT_EQ(w.c.EtatOperation, EtatFait) << "the resume record was not written";
         for (std::int16_t i = 1; i <= 4; ++i) {

@@ -127,7 +127,7 @@ TEST_F(WaitWindowOnX11, IsOnTheScreenWhileTheLiftPlanIsParsed) {
     modele.NombreLames = 24;
     modele.NombreDuites = 2500;
     for (int duite = 1; duite <= 2500; ++duite)
-        modele.LignesDuites[static_cast<std::size_t>(duite)] = std::to_string(duite) + "=1,3,5";
+        modele.LignesDuites.set(static_cast<std::size_t>(duite), std::to_string(duite) + "=1,3,5");
     engine.AnalyserPlanDeLevee();
     EXPECT_FALSE(windows.attente().isVisible());
     expectEachPercentOnTheScreen(wait, QStringLiteral(" 10 %"), QStringLiteral(" 50 %"));

@@ -21,9 +21,9 @@ Section read(const std::string& text, int maxPicks = 2500) {
     auto store = std::make_unique<PatternLines>();
     LineReader reader = linesOf(text);
     const auto section = readLiftPlanSection(reader, maxPicks, *store);
-    Section out{section.outcome, (*store)[0], {}};
+    Section out{section.outcome, std::string((*store)[0]), {}};
     for (int i = 1; i <= section.count; ++i)
-        out.picks.push_back((*store)[static_cast<std::size_t>(i)]);
+        out.picks.emplace_back((*store)[static_cast<std::size_t>(i)]);
     return out;
 }
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace tissage {
 namespace {
@@ -39,6 +42,80 @@ TEST(HighWaterArray, ClearingReachesEveryEntryWrittenAndNoFurther) {
     EXPECT_EQ(rows[3], (std::array<std::int16_t, 3>{}));
 }
 
+// A line table against a plain list of strings, through a long run of writes of every kind:
+// lines written over (shorter and longer), an entry given its own or another entry's text,
+// whole lists stored from a source table with a line that comes back, and clears. The block
+// of text is compacted many times on the way; every entry must read as its string does.
+TEST(LineTable, ReadsAsAListOfStringsWhateverWasWritten) {
+    constexpr std::size_t Entries = 40;
+    LineTable<Entries> table;
+    std::vector<std::string> expected(Entries);
+    LineTable<10> source;
+    std::vector<std::string> sourceLines(10);
+    std::mt19937 random(15);
+    const auto text = [&](std::size_t length) {
+        std::string line(length, ' ');
+        for (char& c : line)
+            c = static_cast<char>('a' + random() % 26);
+        return line;
+    };
+    const std::string tabby = "TabbyA=1,3,5";
+    for (int step = 0; step < 4000; ++step) {
+        const std::size_t at = random() % Entries;
+        switch (random() % 5) {
+        case 0:
+        case 1:
+            expected[at] = text(random() % 60);
+            table.set(at, expected[at]);
+            break;
+        case 2: { // its own text, or another entry's
+            const std::size_t from = random() % Entries;
+            expected[at] = expected[from];
+            table.set(at, table[from]);
+            break;
+        }
+        case 3: { // a working list: source lines and a tabby line between them
+            const std::size_t k = random() % 10;
+            sourceLines[k] = text(random() % 40);
+            source.set(k, sourceLines[k]);
+            const std::size_t first = random() % (Entries - 12);
+            std::vector<std::string_view> list;
+            for (std::size_t i = 0; i < 12; ++i)
+                list.push_back(i % 2 == 0 ? std::string_view(tabby) : source[random() % 10]);
+            for (std::size_t i = 0; i < list.size(); ++i)
+                expected[first + i] = std::string(list[i]);
+            table.setAll(first, list, source);
+            break;
+        }
+        default:
+            table.clearFrom(at);
+            for (std::size_t i = at; i < Entries; ++i)
+                expected[i].clear();
+            break;
+        }
+        for (std::size_t i = 0; i < Entries; ++i)
+            ASSERT_EQ(table[i], expected[i]) << "step " << step << ", entry " << i;
+    }
+}
+
+// Loom strings wider than the slots are kept apart: an entry goes from one kind to the other
+// and back, and clears reach both.
+TEST(LoomStringTable, WideAndNarrowStringsReadBackWhole) {
+    LoomStringTable<4, 8> table;
+    const std::string wide(20, '1');
+    table.set(1, wide);
+    table.set(2, "0101");
+    EXPECT_EQ(table[1], wide);
+    EXPECT_EQ(table[2], "0101");
+    table.set(1, "11");
+    EXPECT_EQ(table[1], "11");
+    table.set(2, wide);
+    table.clearFrom(2);
+    EXPECT_EQ(table[2], "");
+    EXPECT_EQ(table[1], "11");
+    EXPECT_EQ(table.used(), 2u);
+}
+
 // The fuzz target runs every input on one model: reset must give it back as a program
 // starts with it, whatever an open, a rebuild and the record files left in it.
 TEST(ModuleTissage, ResetGivesTheModelOfAFreshStart) {
@@ -53,7 +130,7 @@ TEST(ModuleTissage, ResetGivesTheModelOfAFreshStart) {
     fixture->modele.ModeTissage = 3;
     fixture->engine.ConstruireToilesAB();
     fixture->engine.rebuildForMode();
-    fixture->modele.LignesDuites[6500] = "written by a resume line";
+    fixture->modele.LignesDuites.set(6500, "written by a resume line");
     fixture->modele.SensHaut = Vrai;
     fixture->modele.LangueFrancaise = Vrai;
     ASSERT_EQ(fixture->modele.NombreDuites, 601);

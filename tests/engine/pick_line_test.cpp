@@ -100,11 +100,13 @@ TEST(PickLine, CellsAreOnlyEverSet) {
     EXPECT_EQ(row[2], 1);
 }
 
-// Written over a string that held a longer loom string: nothing of it may remain.
+// Written over an entry that held a longer loom string, one wider than the slots: nothing of
+// it may remain.
 std::string loomString(const LigneLevee& row, int harnessCount) {
-    std::string text(40, '1');
-    tissage::loomString(row, harnessCount, text);
-    return text;
+    LoomStringTable<2, MaxLames> table;
+    table.set(1, std::string(40, '1'));
+    tissage::loomString(raisedIn(row), table.write(1, loomStringSize(harnessCount)));
+    return std::string(table[1]);
 }
 
 TEST(LoomString, HighestHarnessFirst) {

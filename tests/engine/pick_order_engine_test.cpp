@@ -13,25 +13,29 @@ using namespace tissage::testing;
 // A pattern of n picks as an open leaves it: pick i raises harness i and harness 24.
 struct PickOrdering : ::testing::Test, EngineFixture {
     void load(int n) {
-        modele.LignesPatronOriginal[0] = "[LIFTPLAN]";
-        modele.LignesDuites[0] = "[LIFTPLAN]";
+        modele.LignesPatronOriginal.set(0, "[LIFTPLAN]");
+        modele.LignesDuites.set(0, "[LIFTPLAN]");
         for (int i = 1; i <= n; ++i) {
-            modele.LignesPatronOriginal[i] =
-                std::to_string(i) + "=" + std::to_string((i - 1) % 23 + 1) + ",24";
-            modele.LignesDuites[i] = modele.LignesPatronOriginal[i];
+            modele.LignesPatronOriginal.set(i, std::to_string(i) + "=" + std::to_string((i - 1) % 23 + 1) +
+                                                   ",24");
+            modele.LignesDuites.set(i, modele.LignesPatronOriginal[i]);
         }
         modele.NombreDuites = modele.NombreDuitesOriginal = modele.NombreDuitesParPatron =
             static_cast<std::int16_t>(n);
         modele.DuiteCourante = static_cast<std::int16_t>(n);
         engine.ConstruireToilesAB();
     }
-    std::vector<std::string> list() const {
-        return {modele.LignesDuites.begin() + 1, modele.LignesDuites.begin() + 1 + modele.NombreDuites};
+    template <std::size_t Count> static std::vector<std::string> lines(const LineTable<Count>& table, int n) {
+        std::vector<std::string> all;
+        for (int i = 1; i <= n; ++i)
+            all.emplace_back(table[static_cast<std::size_t>(i)]);
+        return all;
     }
+    std::vector<std::string> list() const { return lines(modele.LignesDuites, modele.NombreDuites); }
     std::string strings(int from, int to) const {
         std::string all;
         for (int i = from; i <= to; ++i)
-            all += modele.ChainesDuites[i] + (i < to ? " " : "");
+            all += std::string(modele.ChainesDuites[static_cast<std::size_t>(i)]) + (i < to ? " " : "");
         return all;
     }
 };
@@ -88,8 +92,7 @@ TEST_F(PickOrdering, PatternOnly) {
     modele.ModeTissage = 1;
     engine.rebuildForMode();
     EXPECT_EQ(modele.NombreDuites, 5);
-    EXPECT_EQ(list(), std::vector<std::string>(modele.LignesPatronOriginal.begin() + 1,
-                                               modele.LignesPatronOriginal.begin() + 6));
+    EXPECT_EQ(list(), lines(modele.LignesPatronOriginal, 5));
     EXPECT_EQ(modele.ChainesDuites[1], "100000000000000000000001");
     EXPECT_EQ(modele.ChainesDuites[5], "100000000000000000010000");
     EXPECT_EQ(modele.ChainesDuites[6], "");
@@ -201,7 +204,7 @@ TEST_F(PickOrdering, ParsingOnlyRaisesCells) {
     modele.ToileB = B24;
     const std::string lines[] = {A24, B24, A24, "4=2", B24, A24};
     for (std::size_t i = 1; i <= 6; ++i) {
-        modele.LignesDuites[i] = lines[i - 1];
+        modele.LignesDuites.set(i, lines[i - 1]);
         modele.PlanDeLevee[i][2 * i] = 1;
     }
     modele.NombreDuites = 6;
@@ -239,7 +242,7 @@ TEST_F(PickOrdering, EveryPickRaisesItsOwnList) {
     for (const auto* plan : {&crowded, &allDifferent, &motif}) {
         const int n = static_cast<int>(std::min<std::size_t>(plan->size(), 2500));
         for (int i = 1; i <= n; ++i)
-            modele.LignesPatronOriginal[i] = std::to_string(i) + "=" + (*plan)[i - 1];
+            modele.LignesPatronOriginal.set(i, std::to_string(i) + "=" + (*plan)[i - 1]);
         modele.NombreDuitesOriginal = static_cast<std::int16_t>(n);
         for (std::int16_t mode : {1, 3}) {
             modele.ModeTissage = mode;
@@ -254,8 +257,8 @@ TEST_F(PickOrdering, EveryPickRaisesItsOwnList) {
 }
 
 TEST_F(PickOrdering, ParsingUsesTheListPositionNotTheKey) {
-    modele.LignesDuites[1] = "17=3";
-    modele.LignesDuites[2] = "[LIFTPLAN]";
+    modele.LignesDuites.set(1, "17=3");
+    modele.LignesDuites.set(2, "[LIFTPLAN]");
     modele.NombreDuites = 2;
     engine.AnalyserPlanDeLevee();
     EXPECT_EQ(modele.PlanDeLevee[1][3], 1);

@@ -8,6 +8,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 Lines texts(const std::vector<std::string_view>& views) { return {views.begin(), views.end()}; }
+std::vector<std::string_view> views(const Lines& lines) { return {lines.begin(), lines.end()}; }
 
 TEST(TabbyLines, OddAndEvenHarnessesUpToTheCount) {
     EXPECT_EQ(tabbyALine(24), "TabbyA=1,3,5,7,9,11,13,15,17,19,21,23");
@@ -24,10 +25,11 @@ const std::string A = "TabbyA=1,3", B = "TabbyB=2,4";
 TEST(WorkingLists, EveryModeForThreeAndFourPicks) {
     const Lines three{"1=1", "2=2", "3=3"};
     const Lines four{"1=1", "2=2", "3=3", "4=4"};
-    EXPECT_EQ(texts(patternOnlyList(three)), three);
-    EXPECT_EQ(texts(patternOnlyList(four)), four);
-    EXPECT_EQ(texts(patternWithTabbyList(three, A, B)), (Lines{A, "1=1", B, "2=2", A, "3=3", B}));
-    EXPECT_EQ(texts(patternWithTabbyList(four, A, B)), (Lines{A, "1=1", B, "2=2", A, "3=3", B, "4=4", A}));
+    EXPECT_EQ(texts(patternOnlyList(views(three))), three);
+    EXPECT_EQ(texts(patternOnlyList(views(four))), four);
+    EXPECT_EQ(texts(patternWithTabbyList(views(three), A, B)), (Lines{A, "1=1", B, "2=2", A, "3=3", B}));
+    EXPECT_EQ(texts(patternWithTabbyList(views(four), A, B)),
+              (Lines{A, "1=1", B, "2=2", A, "3=3", B, "4=4", A}));
     EXPECT_TRUE(patternWithTabbyList({}, A, B).empty());
     const Lines tabby = texts(tabbyOnlyList(A, B));
     ASSERT_EQ(tabby.size(), 40u);

@@ -57,7 +57,7 @@ struct RecordFilesTest : ::testing::Test {
         modele.ToileAEnPremier = Vrai;
         const char* lines[] = {"TabbyA=1,3", "1=1,2", "TabbyB=2,4", "2=2,3"};
         for (int i = 0; i < 4; ++i)
-            modele.LignesDuites[i + 1] = lines[i];
+            modele.LignesDuites.set(i + 1, lines[i]);
     }
     void save() {
         files.SauverReprise(1);
@@ -186,7 +186,7 @@ TEST_F(RecordFilesTest, ASaveThatFailsHalfwayKeepsThePreviousProjectWhole) {
     // Another project, whose save stops after its second line.
     modele.CheminWif = "/home/tisserand/Data/Chevron.wif";
     modele.NombreDuitesParPatron = 4;
-    modele.LignesDuites[1] = "1=5,6";
+    modele.LignesDuites.set(1, "1=5,6");
     files.beginSave();
     files.SauverReprise(1);
     files.SauverLigneReprise(1);
@@ -281,8 +281,8 @@ TEST_F(RecordFilesTest, ResumeRecordValuesAreCheckedBeforeUse) {
 }
 
 TEST_F(RecordFilesTest, ResumeLines) {
-    modele.LignesDuites[1] = std::string(80, '7');
-    modele.LignesDuites[2] = "  2=2,4  ";
+    modele.LignesDuites.set(1, std::string(80, '7'));
+    modele.LignesDuites.set(2, "  2=2,4  ");
     files.SauverLigneReprise(1);
     files.SauverLigneReprise(2);
     // A missing file is reported (by its description alone) and created.
@@ -297,14 +297,14 @@ TEST_F(RecordFilesTest, ResumeLines) {
     reader.LireLigneReprise(2);
     EXPECT_EQ(resumed.LignesDuites[1], std::string(70, '7'));
     EXPECT_EQ(resumed.LignesDuites[2], "2=2,4");
-    resumed.LignesDuites[3] = "kept";
+    resumed.LignesDuites.set(3, "kept");
     connexe.EtatOperation = EtatEchec;
     reader.LireLigneReprise(3); // past the last record: nothing changes
     EXPECT_EQ(resumed.LignesDuites[3], "kept");
     EXPECT_EQ(connexe.EtatOperation, EtatEchec);
 
     // The file is never shortened.
-    modele.LignesDuites[1] = "1=1";
+    modele.LignesDuites.set(1, "1=1");
     files.SauverLigneReprise(1);
     EXPECT_EQ(fs::file_size(data("Resume2.Tis")), 140u);
 }

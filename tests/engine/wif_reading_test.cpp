@@ -211,7 +211,7 @@ TEST_F(WifReading, EffacerPatronClearsEverythingThatCouldBeSent) {
 TEST_F(WifReading, ReloadReadsThePatternLinesOnly) {
     const auto path = folder.write("a.wif", pattern(4));
     modele.CheminWif = path;
-    modele.LignesDuites[1] = "from the resume lines";
+    modele.LignesDuites.set(1, "from the resume lines");
     modele.DuiteCourante = 6;
     engine.RechargerFichierWif();
     EXPECT_EQ(connexe.EtatOperation, EtatFait);
@@ -232,7 +232,7 @@ TEST_F(WifReading, ReloadForSixteenHarnessesTellsTheWeaverAndKeepsTheLines) {
     modele.NombreLames = 16;
     modele.LangueFrancaise = Vrai;
     modele.NombreDuitesOriginal = 5; // as the resume record left it
-    modele.LignesDuites[1] = "from the resume lines";
+    modele.LignesDuites.set(1, "from the resume lines");
     engine.RechargerFichierWif();
     EXPECT_EQ(connexe.EtatOperation, EtatEchec);
     ASSERT_EQ(erreur.shown.size(), 1u);

@@ -52,7 +52,7 @@ protected:
         tissage.NombreLames = static_cast<std::int16_t>(harnesses);
         tissage.NombreDuites = static_cast<std::int16_t>(n);
         for (int i = 1; i <= n; ++i)
-            tissage.ChainesDuites[i] = pickString(harnesses, {i});
+            tissage.ChainesDuites.set(i, pickString(harnesses, {i}));
         tissage.DuiteCourante = static_cast<std::int16_t>(n);
         loom_->setHarnesses(harnesses);
     }
@@ -86,7 +86,7 @@ protected:
 
 TEST_F(LinkOverPtyTest, TwentyFourHarnessPickArrivesAsRIAndE) {
     loadPicks(3, 24);
-    tissage.ChainesDuites[2] = pickString(24, {1, 9, 17, 24});
+    tissage.ChainesDuites.set(2, pickString(24, {1, 9, 17, 24}));
     tissage.DuiteCourante = 2;
     open();
     link.EnvoyerDuiteAuMetier();
@@ -100,7 +100,7 @@ TEST_F(LinkOverPtyTest, TwentyFourHarnessPickArrivesAsRIAndE) {
 TEST_F(LinkOverPtyTest, LiftBytesThatLookLikeControlBytesArriveUnchanged) {
     loadPicks(1, 24);
     // Bytes 1B, 0D, 0A, 00: ESC, CR, LF and NUL inside the I frame.
-    tissage.ChainesDuites[1] = pickString(24, {1, 2, 4, 5, 9, 11, 12, 18, 20});
+    tissage.ChainesDuites.set(1, pickString(24, {1, 2, 4, 5, 9, 11, 12, 18, 20}));
     tissage.DuiteCourante = 1;
     open();
     link.EnvoyerDuiteAuMetier();
@@ -110,7 +110,7 @@ TEST_F(LinkOverPtyTest, LiftBytesThatLookLikeControlBytesArriveUnchanged) {
 
 TEST_F(LinkOverPtyTest, SixteenHarnessPickArrivesAsTheFortyCharacterMessage) {
     loadPicks(3, 16);
-    tissage.ChainesDuites[1] = pickString(16, {1, 16});
+    tissage.ChainesDuites.set(1, pickString(16, {1, 16}));
     tissage.DuiteCourante = 1;
     open();
     link.EnvoyerDuiteAuMetier();

@@ -17,7 +17,7 @@ protected:
         tissage.NombreLames = static_cast<std::int16_t>(harnesses);
         tissage.NombreDuites = static_cast<std::int16_t>(n);
         for (int i = 1; i <= n; ++i)
-            tissage.ChainesDuites[i] = pickString(harnesses, {i});
+            tissage.ChainesDuites.set(i, pickString(harnesses, {i}));
         tissage.DuiteCourante = 1;
     }
 
@@ -135,7 +135,7 @@ TEST_F(LoomLinkTest, AFailedCloseIsReportedAndLeavesThePortAsItWas) {
 
 TEST_F(LoomLinkTest, TwentyFourHarnessPickIsOneWriteOfSixteenBytes) {
     loadPicks(3);
-    tissage.ChainesDuites[2] = pickString(24, {1, 9, 17, 24});
+    tissage.ChainesDuites.set(2, pickString(24, {1, 9, 17, 24}));
     tissage.DuiteCourante = 2;
     startWeaving();
     link.EnvoyerDuiteAuMetier();
@@ -146,7 +146,7 @@ TEST_F(LoomLinkTest, TwentyFourHarnessPickIsOneWriteOfSixteenBytes) {
 
 TEST_F(LoomLinkTest, SixteenHarnessPickOpensAClosedPortAndSendsTheMessage) {
     loadPicks(2, 16);
-    tissage.ChainesDuites[1] = pickString(16, {1, 16});
+    tissage.ChainesDuites.set(1, pickString(16, {1, 16}));
     link.LiaisonActive = Vrai; // active, but the port was closed meanwhile
     link.EnvoyerDuiteAuMetier();
     EXPECT_EQ(port.log, (std::vector<std::string>{"number 2", "settings 9600,N,8,1", "open", "text", "clear",
@@ -156,7 +156,7 @@ TEST_F(LoomLinkTest, SixteenHarnessPickOpensAClosedPortAndSendsTheMessage) {
 
 TEST_F(LoomLinkTest, AnEmptySixteenHarnessPickLowersEveryHarness) {
     loadPicks(2, 16);
-    tissage.ChainesDuites[1].clear();
+    tissage.ChainesDuites.set(1, {});
     startWeaving();
     link.EnvoyerDuiteAuMetier();
     EXPECT_EQ(port.writes, (std::vector<std::string>{"RELEASE\nSET PATTERN 0x0000\nPUSH PATTERN\n"}));

@@ -156,8 +156,8 @@ protected:
             lift.fill(0);
             lift[static_cast<std::size_t>((p - 1) % 23 + 1)] = 1;
             lift[24] = 1;
-            tissage.LignesDuites[static_cast<std::size_t>(p)] =
-                std::to_string(p) + "=" + std::to_string((p - 1) % 23 + 1) + ",24";
+            tissage.LignesDuites.set(static_cast<std::size_t>(p),
+                                     std::to_string(p) + "=" + std::to_string((p - 1) % 23 + 1) + ",24");
         }
     }
 

@@ -183,8 +183,8 @@ TEST_F(Configuration, CountLabelDateAndTabbyLabels) {
 TEST_F(Configuration, ApplyRebuildsThePickOrderForTheMode) {
     // Two pattern picks as read from a file; tabby only gives forty picks.
     tissage.NombreDuitesOriginal = 2;
-    tissage.LignesPatronOriginal[1] = "1=1,2";
-    tissage.LignesPatronOriginal[2] = "2=3";
+    tissage.LignesPatronOriginal.set(1, "1=1,2");
+    tissage.LignesPatronOriginal.set(2, "2=3");
     loadPattern(2);
     tissage.ModeTissage = 2;
     tissage.DuiteCourante = 1;

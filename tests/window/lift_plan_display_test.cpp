@@ -110,8 +110,8 @@ TEST_F(Display, CellsAboveTwentyFourKeepTheBlankPicture) {
 }
 
 TEST_F(Display, RowLabelsFollowTheLayoutAndLanguage) {
-    tissage.LignesDuites[26] = "TabbyA=1,3,5";
-    tissage.LignesDuites[24] = "TabbyB=2,4";
+    tissage.LignesDuites.set(26, "TabbyA=1,3,5");
+    tissage.LignesDuites.set(24, "TabbyB=2,4");
     tissage.DuiteCourante = 25;
     display->AfficherDuite(25);
     EXPECT_EQ(rowLabel(1), "0005");

@@ -144,6 +144,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine.AvancerDuite();
         engine.ReculerDuite();
         check(modele);
+        // The pattern picks copied over the resumed lines and parsed as they stand, then a
+        // re-read of a pattern that is gone and a rebuild from what it left: the working
+        // lines must never refer to pattern text that was written over or forgotten.
+        engine.RecopierPatronDepuisDuite();
+        engine.AnalyserPlanDeLevee();
+        engine.AvancerDuite();
+        check(modele);
+        modele.CheminWif = folder.application() + "Data/gone.wif";
+        engine.RechargerFichierWif();
+        engine.ConstruireToilesAB();
+        engine.rebuildForMode();
+        engine.AvancerDuite();
+        check(modele);
     }
     return 0;
 }
