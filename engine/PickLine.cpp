@@ -38,8 +38,12 @@ constexpr auto EightCells = [] {
 } // namespace
 
 std::string_view pickList(std::string_view line) {
-    const auto equals = line.find('=');
-    return equals == std::string_view::npos ? line : line.substr(equals + 1);
+    // The key before the "=" is a few characters: a plain loop finds it sooner than a
+    // library search, which a rebuild would call for every pick.
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '=')
+            return line.substr(i + 1);
+    return line;
 }
 
 HarnessSet harnessesOf(std::string_view list) {
