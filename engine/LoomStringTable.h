@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <span>
 #include <string>
@@ -30,16 +31,23 @@ public:
 
     // The room of entry `index`, `size` characters, for the caller to fill whole.
     std::span<char> write(std::size_t index, std::size_t size) {
-        if (sizes_[index] > Width)
-            wide_.erase(index);
+        if (sizes_[index] > Width || size > Width)
+            return writeWide(index, size);
         sizes_[index] = size;
         used_ = std::max(used_, index + 1);
-        if (size > Width) {
-            std::string& wide = wide_[index];
-            wide.resize(size);
-            return wide;
-        }
         return {slots_.data() + index * Width, size};
+    }
+
+    // Entry `to` holds what entry `from` holds. A rebuild copies the string of a pick met
+    // before: a whole slot, whatever the length of the string in it, is the quickest copy.
+    void copy(std::size_t from, std::size_t to) {
+        if (sizes_[from] > Width || sizes_[to] > Width) {
+            set(to, (*this)[from]);
+            return;
+        }
+        std::memcpy(slots_.data() + to * Width, slots_.data() + from * Width, Width);
+        sizes_[to] = sizes_[from];
+        used_ = std::max(used_, to + 1);
     }
 
     void set(std::size_t index, std::string_view text) {
@@ -69,6 +77,19 @@ public:
     }
 
 private:
+    std::span<char> writeWide(std::size_t index, std::size_t size) {
+        if (sizes_[index] > Width)
+            wide_.erase(index);
+        sizes_[index] = size;
+        used_ = std::max(used_, index + 1);
+        if (size > Width) {
+            std::string& wide = wide_[index];
+            wide.resize(size);
+            return wide;
+        }
+        return {slots_.data() + index * Width, size};
+    }
+
     std::vector<char> slots_ = std::vector<char>(Count * Width);
     std::vector<std::size_t> sizes_ = std::vector<std::size_t>(Count);
     std::map<std::size_t, std::string> wide_;

@@ -27,6 +27,12 @@ constexpr int MaxLames = 32;          // harnesses the model has room for
 // The lines of a pattern's lift-plan section: index 0 holds the section line itself.
 using PatternLines = LineTable<MaxLignesPatron + 1>;
 
+// A row of the lift plan: cell h holds 1 when the pick raises harness h (cell 0 stands for a
+// harness numbered 0). A cell is one byte: a rebuild writes and clears thousands of rows,
+// and the values a cell takes are small.
+using LiftCell = std::int8_t;
+using LigneLevee = std::array<LiftCell, MaxLames + 1>;
+
 // The model's counters, texts and settings: all of it but its rows.
 struct WeavingCountersAndSettings {
     std::int16_t NombreDuites = 0;
@@ -56,7 +62,7 @@ struct ModuleTissage : WeavingCountersAndSettings {
     // what the pattern used. The lines and strings read as views.
     PatternLines LignesPatronOriginal;
     LineTable<MaxDuites + 1> LignesDuites;
-    HighWaterArray<std::array<std::int16_t, MaxLames + 1>, MaxDuites + 1> PlanDeLevee;
+    HighWaterArray<LigneLevee, MaxDuites + 1> PlanDeLevee;
     // One "0"/"1" character per harness, highest harness first, for every working pick:
     // what the loom receives.
     LoomStringTable<MaxDuites + 1, MaxLames> ChainesDuites;

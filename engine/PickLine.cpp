@@ -28,18 +28,22 @@ constexpr auto EightHarnesses = [] {
 // The eight cells of eight harnesses for each set of them: entry b holds 1 in cell k when bit
 // k of b is set, 0 elsewhere.
 constexpr auto EightCells = [] {
-    std::array<std::array<std::int16_t, 8>, 256> table{};
+    std::array<std::array<LiftCell, 8>, 256> table{};
     for (std::size_t b = 0; b < table.size(); ++b)
         for (std::size_t k = 0; k < 8; ++k)
-            table[b][k] = static_cast<std::int16_t>((b >> k) & 1);
+            table[b][k] = static_cast<LiftCell>((b >> k) & 1);
     return table;
 }();
 
 } // namespace
 
 std::string_view pickList(std::string_view line) {
-    const auto equals = line.find('=');
-    return equals == std::string_view::npos ? line : line.substr(equals + 1);
+    // The key before the "=" is a few characters: a plain loop finds it sooner than a
+    // library search, which a rebuild would call for every pick.
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '=')
+            return line.substr(i + 1);
+    return line;
 }
 
 HarnessSet harnessesOf(std::string_view list) {
@@ -91,8 +95,8 @@ void writeRow(HarnessSet harnesses, LigneLevee& row) {
     // Eight cells at a time, then the one after the last eight.
     static_assert(MaxLames % 8 == 0);
     for (std::size_t first = 0; first < MaxLames; first += 8)
-        std::memcpy(&row[first], EightCells[(harnesses >> first) & 0xFF].data(), 8 * sizeof(std::int16_t));
-    row[MaxLames] = static_cast<std::int16_t>((harnesses >> MaxLames) & 1);
+        std::memcpy(&row[first], EightCells[(harnesses >> first) & 0xFF].data(), 8 * sizeof(LiftCell));
+    row[MaxLames] = static_cast<LiftCell>((harnesses >> MaxLames) & 1);
 }
 
 HarnessSet raisedIn(const LigneLevee& row) {

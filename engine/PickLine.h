@@ -13,8 +13,6 @@
 
 namespace tissage {
 
-using LigneLevee = std::array<std::int16_t, MaxLames + 1>;
-
 // The harnesses of a pick, bit h standing for harness h (0 to MaxLames).
 using HarnessSet = std::uint64_t;
 

@@ -17,6 +17,13 @@ namespace tissage {
 
 namespace {
 
+// The harnesses of a pick and, once a parse of a built list has written its row and loom
+// string, the entry it wrote them to: the same pick met again is copied from there.
+struct KnownPick {
+    HarnessSet harnesses = 0;
+    std::size_t writtenAt = 0; // 0: not written yet
+};
+
 // A tabby line comes back at every other entry of a list with tabby: the harnesses it
 // raises are read once for the whole list.
 class TabbyHarnesses {
@@ -27,19 +34,39 @@ public:
     bool holds(std::string_view entry, bool built) const {
         return built ? entry.data() == line_.data() : entry == line_;
     }
-    HarnessSet harnesses() {
+    KnownPick& pick() {
         if (!read_) {
-            harnesses_ = harnessesOf(pickList(line_));
+            pick_.harnesses = harnessesOf(pickList(line_));
             read_ = true;
         }
-        return harnesses_;
+        return pick_;
     }
 
 private:
     const std::string& line_;
-    HarnessSet harnesses_ = 0;
+    KnownPick pick_;
     bool read_ = false;
 };
+
+// Two texts of the same size are the same: compared eight characters at a time, the last
+// eight of a text of eight or more read from its end. A lift plan's lists are a few dozen
+// characters, where a call to the library's compare costs more than the comparing.
+bool sameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    const std::size_t size = a.size();
+    if (size < 8)
+        return a == b;
+    const auto eight = [](const char* at) {
+        std::uint64_t word;
+        std::memcpy(&word, at, 8);
+        return word;
+    };
+    for (std::size_t at = 0; at + 8 < size; at += 8)
+        if (eight(a.data() + at) != eight(b.data() + at))
+            return false;
+    return eight(a.data() + size - 8) == eight(b.data() + size - 8);
+}
 
 // A lift plan repeats its motif: the harnesses of a list met before in this parse are
 // taken from there rather than read again. Each list has one place, by its hash; a list
@@ -48,17 +75,19 @@ private:
 // cost more than it saves.
 class ListHarnesses {
 public:
-    HarnessSet of(std::string_view list) {
-        if (!worthLookingUp())
-            return harnessesOf(list);
+    KnownPick& of(std::string_view list) {
+        if (!worthLookingUp()) {
+            unlisted_ = {harnessesOf(list), 0};
+            return unlisted_;
+        }
         ++lookedUp_;
         Place& place = places_[placeOf(list)];
-        if (place.read && place.list == list) {
+        if (place.read && sameText(place.list, list)) {
             ++found_;
-            return place.harnesses;
+            return place.pick;
         }
-        place = {list, harnessesOf(list), true};
-        return place.harnesses;
+        place = {list, {harnessesOf(list), 0}, true};
+        return place.pick;
     }
 
 private:
@@ -84,10 +113,11 @@ private:
     static constexpr int PlaceBits = 10;
     struct Place {
         std::string_view list;
-        HarnessSet harnesses = 0;
+        KnownPick pick;
         bool read = false;
     };
     std::array<Place, std::size_t{1} << PlaceBits> places_{};
+    KnownPick unlisted_; // a list not looked up is never met again
     int lookedUp_ = 0;
     int found_ = 0;
 };
@@ -120,16 +150,20 @@ void WeavingEngine::parseWorkingList(const std::vector<std::string_view>* built)
         }
         const std::string_view entry =
             fromBuilder ? (*built)[static_cast<std::size_t>(i) - 1] : lines[static_cast<std::size_t>(i)];
-        const HarnessSet harnesses = tabbyA.holds(entry, fromBuilder)   ? tabbyA.harnesses()
-                                     : tabbyB.holds(entry, fromBuilder) ? tabbyB.harnesses()
-                                                                        : lists.of(pickList(entry));
-        auto& row = modele_.PlanDeLevee[i];
-        const auto loomText = modele_.ChainesDuites.write(static_cast<std::size_t>(i), loomSize);
-        if (fromBuilder) {
-            writePick(harnesses, row, loomText);
+        KnownPick& pick = tabbyA.holds(entry, fromBuilder)   ? tabbyA.pick()
+                          : tabbyB.holds(entry, fromBuilder) ? tabbyB.pick()
+                                                             : lists.of(pickList(entry));
+        const auto index = static_cast<std::size_t>(i);
+        auto& row = modele_.PlanDeLevee[index];
+        if (!fromBuilder) {
+            raiseHarnesses(pick.harnesses, row);
+            loomString(raisedIn(row), modele_.ChainesDuites.write(index, loomSize));
+        } else if (pick.writtenAt != 0) {
+            row = modele_.PlanDeLevee[pick.writtenAt];
+            modele_.ChainesDuites.copy(pick.writtenAt, index);
         } else {
-            raiseHarnesses(harnesses, row);
-            loomString(raisedIn(row), loomText);
+            writePick(pick.harnesses, row, modele_.ChainesDuites.write(index, loomSize));
+            pick.writtenAt = index;
         }
     }
     seams_.attente.hide();

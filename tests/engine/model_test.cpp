@@ -116,6 +116,28 @@ TEST(LoomStringTable, WideAndNarrowStringsReadBackWhole) {
     EXPECT_EQ(table.used(), 2u);
 }
 
+// A copy gives the entry written to the string of the other, whichever kind each holds, and
+// leaves the one copied from as it was.
+TEST(LoomStringTable, CopyGivesTheOtherEntrysStringOfEitherKind) {
+    const std::string wide(20, '1');
+    const struct {
+        std::string from, to;
+    } cases[] = {{"0101", "11"}, {"0101", wide}, {wide, "11"}, {wide, std::string(12, '0')}, {"", wide}};
+    for (const auto& c : cases) {
+        LoomStringTable<4, 8> table;
+        table.set(0, c.from);
+        table.set(1, c.to);
+        table.copy(0, 1);
+        EXPECT_EQ(table[1], c.from) << c.from << " over " << c.to;
+        EXPECT_EQ(table[0], c.from);
+        table.copy(1, 3);
+        EXPECT_EQ(table[3], c.from);
+        EXPECT_EQ(table.used(), 4u);
+        table.clearFrom(1);
+        EXPECT_EQ(table[1], "");
+        EXPECT_EQ(table[3], "");
+    }
+}
 // The fuzz target runs every input on one model: reset must give it back as a program
 // starts with it, whatever an open, a rebuild and the record files left in it.
 TEST(ModuleTissage, ResetGivesTheModelOfAFreshStart) {

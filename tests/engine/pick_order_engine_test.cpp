@@ -224,11 +224,14 @@ TEST_F(PickOrdering, ParsingOnlyRaisesCells) {
     EXPECT_EQ(modele.PlanDeLevee[6][24], 0);
 }
 
-// Lists met again in a parse are taken from where they were first read. Whatever the plan
-// repeats, every pick gets the harnesses of its own list: lists of one length that share
-// a place with many others, a plan whose lists are all different, a short motif.
+// Lists met again in a parse are taken from where they were first read, and their rows and
+// loom strings copied from where they were first written. Whatever the plan repeats, every
+// pick gets the harnesses of its own list: lists of one length that share a place with many
+// others, lists that differ only in the middle, a plan whose lists are all different, a
+// short motif.
 TEST_F(PickOrdering, EveryPickRaisesItsOwnList) {
-    std::vector<std::string> crowded, allDifferent, motif;
+    modele.NombreLames = MaxLames; // every harness of the lists is in the loom strings
+    std::vector<std::string> crowded, allDifferent, motif, middle;
     for (int a = 10; a <= 32; ++a)
         for (int b = a + 1; b <= 32; ++b)
             for (int c = b + 1; c <= 32 && crowded.size() < 2500; c += 2) {
@@ -239,7 +242,10 @@ TEST_F(PickOrdering, EveryPickRaisesItsOwnList) {
             }
     for (int pick = 0; pick < 2500; ++pick)
         motif.push_back(std::to_string(pick % 7 + 1) + "," + std::to_string(pick % 5 + 8));
-    for (const auto* plan : {&crowded, &allDifferent, &motif}) {
+    for (int pick = 0; pick < 2500; ++pick)
+        for (const int inside : {pick % 9 + 10, pick % 9 + 19})
+            middle.push_back("1,2,3,4,5,6," + std::to_string(inside) + ",28,29,30,31,32");
+    for (const auto* plan : {&crowded, &allDifferent, &motif, &middle}) {
         const int n = static_cast<int>(std::min<std::size_t>(plan->size(), 2500));
         for (int i = 1; i <= n; ++i)
             modele.LignesPatronOriginal.set(i, std::to_string(i) + "=" + (*plan)[i - 1]);
@@ -248,9 +254,12 @@ TEST_F(PickOrdering, EveryPickRaisesItsOwnList) {
             modele.ModeTissage = mode;
             engine.rebuildForMode();
             for (int i = 1; i <= modele.NombreDuites; ++i) {
+                const HarnessSet harnesses = harnessesOf(pickList(modele.LignesDuites[i]));
                 LigneLevee expected{};
-                writeRow(harnessesOf(pickList(modele.LignesDuites[i])), expected);
+                writeRow(harnesses, expected);
                 ASSERT_EQ(modele.PlanDeLevee[i], expected) << modele.LignesDuites[i] << " in mode " << mode;
+                ASSERT_EQ(modele.ChainesDuites[i], loomString(harnesses, modele.NombreLames))
+                    << modele.LignesDuites[i] << " in mode " << mode;
             }
         }
     }
