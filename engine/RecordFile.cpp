@@ -28,6 +28,12 @@ std::variant<RecordFile, FileFailure> RecordFile::open(const std::string& path, 
     return RecordFile(descriptor, path);
 }
 
+std::variant<RecordFile, FileFailure> RecordFile::createAfresh(const std::string& path) {
+    if (auto failure = removeEntry(path))
+        return *failure;
+    return open(path, Access::CreateExclusive);
+}
+
 RecordFile::RecordFile(int descriptor, std::string path) : descriptor_(descriptor), path_(std::move(path)) {}
 
 RecordFile::RecordFile(RecordFile&& other) noexcept

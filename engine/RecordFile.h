@@ -40,6 +40,9 @@ public:
     std::optional<FileFailure> flush();
     std::optional<FileFailure> close();
 
+    // A new, empty file at the path, after whatever stood there (the leftover of a save cut
+    // short, a link that would lead the writes into another file) is removed.
+    static std::variant<RecordFile, FileFailure> createAfresh(const std::string& path);
     // Removes whatever stands at the path (a file, a link, never what a link leads to);
     // nothing there is no failure.
     static std::optional<FileFailure> removeEntry(const std::string& path);

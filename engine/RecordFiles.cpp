@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <limits>
 #include <span>
+#include <utility>
 #include <variant>
 
 namespace tissage {
@@ -30,17 +31,31 @@ std::uint64_t offsetOf(std::int16_t n, std::size_t length) {
     return static_cast<std::uint64_t>(n - 1) * length;
 }
 
-// Runs the steps, which give back the first failure met; the file is closed on
-// every path.
+// Runs the steps on the opened file, which give back the first failure met; the file is
+// closed on every path.
 template <typename Steps>
-std::optional<FileFailure> withFile(const std::string& path, RecordFile::Access access, Steps&& steps) {
-    auto opened = RecordFile::open(path, access);
+std::optional<FileFailure> withOpened(std::variant<RecordFile, FileFailure> opened, Steps&& steps) {
     if (auto* failure = std::get_if<FileFailure>(&opened))
         return *failure;
     auto& file = std::get<RecordFile>(opened);
     if (auto failure = steps(file))
         return failure;
     return file.close();
+}
+
+template <typename Steps>
+std::optional<FileFailure> withFile(const std::string& path, RecordFile::Access access, Steps&& steps) {
+    return withOpened(RecordFile::open(path, access), std::forward<Steps>(steps));
+}
+
+// Where a record file is written before it takes the saved one's place.
+std::string temporaire(const std::string& path) { return path + ".tmp"; }
+
+// The file written at the temporary name takes the place of the one at the path.
+std::optional<FileFailure> putInPlace(const std::string& path) {
+    if (std::rename(temporaire(path).c_str(), path.c_str()) != 0)
+        return fileFailure(errno, path);
+    return std::nullopt;
 }
 
 // Reads record n (counted from 1) into the bytes when the file is long enough to hold it, and
@@ -116,31 +131,29 @@ void RecordFiles::SauverReprise(std::int16_t n) {
         modele_.NombreLames,     modele_.DuitesActives, modele_.ModeTissage,           modele_.SensInverse,
         modele_.SensHaut,        modele_.DuiteCourante, modele_.ToileAEnPremier};
     const auto bytes = encodeReprise(record);
-    const std::string fresh = path + ".tmp";
-    // What stands at the temporary name goes first: the leftover of a save cut short, or a
-    // link that would lead the write into another file.
-    auto failure = RecordFile::removeEntry(fresh);
-    if (!failure) {
-        failure = withFile(fresh, RecordFile::Access::CreateExclusive, [&](RecordFile& file) {
-            if (auto written = file.write(offsetOf(n, TailleReprise), bytes))
-                return written;
-            return file.flush();
-        });
-    }
+    auto failure = withOpened(RecordFile::createAfresh(temporaire(path)), [&](RecordFile& file) {
+        if (auto written = file.write(offsetOf(n, TailleReprise), bytes))
+            return written;
+        return file.flush();
+    });
     if (!failure && saving_) {
         // The record takes its place with the lines, at the end of the save.
         recordStaged_ = true;
         connexe_.EtatOperation = EtatFait;
         return;
     }
-    if (!failure && std::rename(fresh.c_str(), path.c_str()) != 0)
-        failure = fileFailure(errno, path);
+    if (!failure)
+        failure = putInPlace(path);
     if (failure) {
-        RecordFile::removeEntry(fresh);
+        RecordFile::removeEntry(temporaire(path));
         report(*failure, false);
         return;
     }
-    // The rename is on the disk only once the folder is.
+    syncDataFolder();
+}
+
+void RecordFiles::syncDataFolder() {
+    // A rename is on the disk only once the folder is.
     if (auto unsynced = RecordFile::syncFolder(dossierDonnees(connexe_.CheminApplication))) {
         report(*unsynced, false);
         return;
@@ -171,11 +184,7 @@ void RecordFiles::SauverLigneReprise(std::int16_t n) {
 
 std::optional<FileFailure> RecordFiles::writeStagedLine(std::int16_t n, std::span<const std::uint8_t> bytes) {
     if (!stagedLines_) {
-        // As for the resume record: a leftover or a link at the temporary name goes first.
-        const std::string fresh = chemin(FichierLignesReprise) + ".tmp";
-        if (auto failure = RecordFile::removeEntry(fresh))
-            return failure;
-        auto opened = RecordFile::open(fresh, RecordFile::Access::CreateExclusive);
+        auto opened = RecordFile::createAfresh(temporaire(chemin(FichierLignesReprise)));
         if (auto* failure = std::get_if<FileFailure>(&opened))
             return *failure;
         stagedLines_.emplace(std::move(std::get<RecordFile>(opened)));
@@ -200,11 +209,11 @@ void RecordFiles::commitSave() {
         if (auto closed = stagedLines_->close(); !failure)
             failure = closed;
         stagedLines_.reset();
-        if (!failure && std::rename((lines + ".tmp").c_str(), lines.c_str()) != 0)
-            failure = fileFailure(errno, lines);
+        if (!failure)
+            failure = putInPlace(lines);
     }
-    if (!failure && recordStaged_ && std::rename((record + ".tmp").c_str(), record.c_str()) != 0)
-        failure = fileFailure(errno, record);
+    if (!failure && recordStaged_)
+        failure = putInPlace(record);
     if (failure) {
         abandonSave();
         report(*failure, false);
@@ -212,19 +221,14 @@ void RecordFiles::commitSave() {
     }
     saving_ = false;
     recordStaged_ = false;
-    // The renames are on the disk only once the folder is.
-    if (auto unsynced = RecordFile::syncFolder(dossierDonnees(connexe_.CheminApplication))) {
-        report(*unsynced, false);
-        return;
-    }
-    connexe_.EtatOperation = EtatFait;
+    syncDataFolder();
 }
 
 void RecordFiles::abandonSave() {
     stagedLines_.reset();
     if (saving_) {
-        RecordFile::removeEntry(chemin(FichierLignesReprise) + ".tmp");
-        RecordFile::removeEntry(chemin(FichierReprise) + ".tmp");
+        RecordFile::removeEntry(temporaire(chemin(FichierLignesReprise)));
+        RecordFile::removeEntry(temporaire(chemin(FichierReprise)));
     }
     saving_ = false;
     recordStaged_ = false;

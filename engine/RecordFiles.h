@@ -63,6 +63,8 @@ private:
     void report(const FileFailure& failure, bool statusFirst);
     bool recordNumberFits(std::int16_t n, int last, bool statusFirst);
 
+    // EtatOperation 1 once the folder's renames are on the disk; 0, the failure shown, otherwise.
+    void syncDataFolder();
     // Record n of the new lines file of a save, created at its first line.
     std::optional<FileFailure> writeStagedLine(std::int16_t n, std::span<const std::uint8_t> bytes);
 

@@ -157,7 +157,7 @@ void WeavingEngine::parseWorkingList(const std::vector<std::string_view>* built)
         auto& row = modele_.PlanDeLevee[index];
         if (!fromBuilder) {
             raiseHarnesses(pick.harnesses, row);
-            loomString(raisedIn(row), modele_.ChainesDuites.write(index, loomSize));
+            storeLoomString(i, raisedIn(row));
         } else if (pick.writtenAt != 0) {
             row = modele_.PlanDeLevee[pick.writtenAt];
             modele_.ChainesDuites.copy(pick.writtenAt, index);
