@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
+
 namespace tissage {
 
 namespace {
@@ -20,6 +22,10 @@ std::string withSeparator(std::string folder) {
 } // namespace
 
 Program::Program(ProgramOptions options) : options_(std::move(options)) {
+    // A write past the file-size limit (ulimit -f) must fail as on a full disk, with its
+    // message in the error window, not end the program: with the limit's signal ignored, the
+    // write returns EFBIG instead.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The pictures as the build drew them; a picture missing there is drawn when first shown.
     assets::registerPictures(pictures);
     assets::registerBakedPictures(pictures, assets::bakedPictureData());

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,18 +25,20 @@ bool estEnLectureSeule(const std::string& chemin) {
 void RetirerLectureSeule(const std::string& chemin, std::int16_t& etat, ProcedureConnexe& connexe,
                          FenetreErreur& fenetre, std::int16_t langueFrancaise) {
     struct stat status {};
-    if (::stat(chemin.c_str(), &status) != 0) {
+    if (::lstat(chemin.c_str(), &status) != 0) {
         etat = EtatEchec;
         signalerErreur(connexe, fenetre, langueFrancaise, std::strerror(errno));
         return;
     }
-    // Folders and other special files are left as they are, like files that carry more
-    // than the read-only mark.
+    // Folders, links and other special files are left as they are, like files that carry
+    // more than the read-only mark: a link may lead to a file outside Data/ that the weaver
+    // keeps read-only, and it must stay so.
     if (!S_ISREG(status.st_mode) || (status.st_mode & S_IWUSR) != 0) {
         etat = EtatFait;
         return;
     }
-    if (::chmod(chemin.c_str(), status.st_mode | S_IWUSR) != 0) {
+    // Nor through a link put at the name since it was looked at.
+    if (::fchmodat(AT_FDCWD, chemin.c_str(), (status.st_mode & 07777) | S_IWUSR, AT_SYMLINK_NOFOLLOW) != 0) {
         etat = EtatEchec;
         signalerErreur(connexe, fenetre, langueFrancaise, std::strerror(errno));
         return;

@@ -166,7 +166,10 @@ void RecordFiles::SauverLigneReprise(std::int16_t n) {
     if (n == 0)
         return;
     const std::string path = chemin(FichierLignesReprise);
-    RetirerLectureSeule(path, connexe_.EtatOperation, connexe_, erreur_, modele_.LangueFrancaise);
+    // A save checks the saved file once, at its first line: a first save in a folder without
+    // one says so once, not once per pick.
+    if (!saving_ || !stagedLines_)
+        RetirerLectureSeule(path, connexe_.EtatOperation, connexe_, erreur_, modele_.LangueFrancaise);
     connexe_.EtatOperation = EtatEchec;
     if (!recordNumberFits(n, MaxDuites, false))
         return;

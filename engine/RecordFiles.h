@@ -48,9 +48,15 @@ public:
 
     // A whole save of the project. From beginSave() on, SauverReprise and SauverLigneReprise
     // write new files beside the saved ones, and commitSave() puts both in their places:
-    // until then, and after any failure (a full disk, a save cut short), the saved project
-    // is the previous one, whole, never a new record over part of the old lines.
+    // until then, and after any failure while writing (a full disk, a save cut short), the
+    // saved files are the previous ones, untouched, never a new record over part of the old
+    // lines.
     void beginSave();
+    // Puts the new lines in place, then the new record: two renames, not one step. A stop
+    // between them (a kill, a power cut) leaves the new lines beside the old record. That pair
+    // still resumes as the old project whole: the resume rebuilds every line from the pattern
+    // its record names, in every weaving mode, so the lines read from the file never reach
+    // the loom.
     // EtatOperation 1 when both files took their places; 0, the failure shown, otherwise.
     void commitSave();
     // What was written since beginSave() is thrown away; the saved project stays as it was.

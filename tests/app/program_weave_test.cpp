@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 
 namespace tissage::testing_app {
 namespace {
@@ -132,6 +134,37 @@ TEST_F(ProgramWeaves, StartWithoutALoomReportsAndWeavesNothing) {
         EXPECT_TRUE(button(i).isVisible()) << i;
     EXPECT_EQ(program_->connexe.TexteMessage.rfind("Erreur numéro: 8002", 0), 0u)
         << program_->connexe.TexteMessage;
+}
+
+// Under a file-size limit (ulimit -f) a save that would write past it fails as on a full disk:
+// the error window says why and the program goes on, rather than being ended by the limit's
+// signal with no word.
+TEST_F(ProgramWeaves, AFileSizeLimitFailsTheSaveWithItsReason) {
+    writeSettings(1);
+    // As a process started from a shell has it: the limit's signal ends the process.
+    const auto disposition = std::signal(SIGXFSZ, SIG_DFL);
+    start();
+    click(1);
+    click(10);
+    ASSERT_TRUE(loomReceivesPicks(1));
+    click(9);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limit = saved;
+    limit.rlim_cur = 100; // less than the resume record
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    program_->connexe.TexteMessage.clear();
+    click(2);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, disposition);
+
+    EXPECT_EQ(program_->connexe.TexteMessage, "L'erreur #  61 a été générée par tissage\rFile too large");
+    FenetreMessageCourt* message = program_->fenetres().FenetreMessageCourt.ifLoaded();
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_FALSE(fs::exists(folder_ / "Data" / "Resume.Tis")) << "no record of a save that failed";
+    EXPECT_FALSE(fs::exists(folder_ / "Data" / "Resume.Tis.tmp"));
+    EXPECT_TRUE(button(2).isVisible()) << "the weaver can save again";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 namespace tissage {
 namespace {
@@ -409,6 +410,40 @@ TEST_F(RecordFilesTest, AReadOnlyConfigurationIsMadeWritable) {
     EXPECT_TRUE(erreur.shown.empty());
 }
 
+// A link at a record file's name may lead to a file that is kept read-only outside Data/:
+// nothing makes that file writable. The save puts a file of its own in the link's place and
+// writes nothing into the file it led to; the settings, written in place, fail with the reason
+// (only the superuser writes into a read-only file all the same).
+TEST_F(RecordFilesTest, ALinkAtARecordNameNeverMakesItsTargetWritable) {
+    const std::string kept(3 * 70, 'k');
+    const auto target = [&](const std::string& name) {
+        return folder.data().parent_path() / (name + ".kept");
+    };
+    for (const std::string name : {"Resume2.Tis", "Configuration.Con"}) {
+        std::ofstream(target(name), std::ios::binary) << kept;
+        makeReadOnly(target(name));
+        fs::create_symlink(target(name), data(name));
+    }
+    weaving();
+    saveWhole();
+    EXPECT_EQ(connexe.EtatOperation, EtatFait);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data("Resume2.Tis"))));
+    EXPECT_EQ(fs::file_size(data("Resume2.Tis")), 3u * 70u);
+    EXPECT_TRUE(readOnly(target("Resume2.Tis")));
+    EXPECT_EQ(contents(target("Resume2.Tis")), kept);
+
+    erreur.shown.clear();
+    files.SauverConfiguration();
+    EXPECT_TRUE(readOnly(target("Configuration.Con")));
+    EXPECT_TRUE(fs::is_symlink(data("Configuration.Con")));
+    if (geteuid() != 0) {
+        EXPECT_EQ(connexe.EtatOperation, EtatEchec);
+        ASSERT_EQ(erreur.shown.size(), 1u);
+        EXPECT_EQ(erreur.shown[0].texte, "L'erreur #  75 a été générée par tissage\rPermission denied");
+        EXPECT_EQ(contents(target("Configuration.Con")), kept);
+    }
+}
+
 TEST_F(RecordFilesTest, AMissingDataFolderFailsEveryRecordFile) {
     fs::remove_all(folder.data());
     modele.ModeTissage = 2;
@@ -446,6 +481,17 @@ TEST(FileUtilities, ClearingReadOnly) {
     ASSERT_EQ(erreur.shown.size(), 1u);
     EXPECT_EQ(connexe.TexteMessage, "No such file or directory");
     EXPECT_EQ(erreur.shown[0].titre, "Erreur");
+
+    // A link is left as it is, and so is the read-only file it leads to.
+    const auto kept = folder.write("kept", "x");
+    makeReadOnly(kept);
+    const auto link = folder.data() / "link";
+    fs::create_symlink(kept, link);
+    etat = 7;
+    RetirerLectureSeule(link.string(), etat, connexe, erreur, Faux);
+    EXPECT_EQ(etat, EtatFait);
+    EXPECT_TRUE(estEnLectureSeule(kept));
+    EXPECT_EQ(erreur.shown.size(), 1u);
 }
 
 TEST(FileUtilities, Deleting) {

@@ -277,6 +277,90 @@ TEST(SaveCommand, ADiskFullMidSaveKeepsThePreviousProjectWhole) {
     EXPECT_EQ(fs::file_size(f.dossier.data() / "Resume2.Tis"), 12u * 70u);
 }
 
+// The first save in a folder says once that there was no lines file to keep, however many
+// lines it writes, and goes on to save them all.
+TEST(SaveCommand, AFirstSaveTellsOnceThatThereWasNoLinesFile) {
+    CommandFixture f;
+    f.dialogue.choose(f.dossier.write("Douze.wif", "[WEAVING]\nShafts=4\n[LIFTPLAN]\n1=1\n2=2\n3=3\n"
+                                                   "4=4\n5=1\n6=2\n7=3\n8=4\n9=1\n10=2\n11=3\n12=4\n"));
+    f.click(1);
+    ASSERT_EQ(f.tissage.NombreDuitesParPatron, 12);
+    f.erreur.shown.clear();
+    f.click(2);
+    ASSERT_EQ(f.erreur.shown.size(), 1u);
+    EXPECT_EQ(f.erreur.shown[0].texte, "No such file or directory");
+    EXPECT_TRUE(f.window.remark.has_value()) << "the save went on";
+    EXPECT_EQ(fs::file_size(f.dossier.data() / "Resume2.Tis"), 12u * 70u);
+
+    // The next save finds the file and says nothing.
+    f.erreur.shown.clear();
+    f.click(2);
+    EXPECT_TRUE(f.erreur.shown.empty());
+}
+
+// A save puts its new lines in place first, then its new record: a stop between the two
+// renames leaves the new lines beside the old record. The resume rebuilds every line from the
+// pattern the old record names, so the old project is woven, whole, whichever pattern is the
+// longer and in every weaving mode.
+TEST(ResumeCommand, TheOldRecordBesideNewLinesResumesTheOldProjectWhole) {
+    const std::string Six = "[WEAVING]\nShafts=8\n[LIFTPLAN]\n1=5\n2=6\n3=7\n4=8\n5=5,6\n6=7,8\n";
+    const std::string tabbyA = "TabbyA=1,3,5,7,9,11,13,15,17,19,21,23";
+    const std::string tabbyB = "TabbyB=2,4,6,8,10,12,14,16,18,20,22,24";
+    struct Case {
+        int mode;
+        bool oldIsQuatre;
+        std::vector<std::string> entries; // the old project's working list
+        std::string pickAfterStart;       // the pick after the saved one, entry 3
+    };
+    const Case cases[] = {
+        {1, true, {"1=1,3", "2=2", "3=3,4", "4=1,2,4"}, lift({1, 2, 4})},
+        {1, false, {"1=5", "2=6", "3=7", "4=8", "5=5,6", "6=7,8"}, lift({8})},
+        {3, true, {tabbyA, "1=1,3", tabbyB, "2=2", tabbyA, "3=3,4", tabbyB, "4=1,2,4", tabbyA}, lift({2})},
+        {3,
+         false,
+         {tabbyA, "1=5", tabbyB, "2=6", tabbyA, "3=7", tabbyB, "4=8", tabbyA, "5=5,6", tabbyB, "6=7,8",
+          tabbyA},
+         lift({6})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "mode " << c.mode << (c.oldIsQuatre ? ", old 4 picks" : ", old 6 picks"));
+        CommandFixture f;
+        const std::string six = f.dossier.write("Six.wif", Six);
+        const std::string oldPattern = c.oldIsQuatre ? f.pattern : six;
+        const std::string newPattern = c.oldIsQuatre ? six : f.pattern;
+        f.tissage.ModeTissage = static_cast<std::int16_t>(c.mode);
+        // The old project: woven to entry 3, stopped and saved.
+        f.dialogue.choose(oldPattern);
+        f.click(1);
+        f.click(10);
+        f.loomAsks("CC");
+        f.click(9);
+        f.click(2);
+        ASSERT_TRUE(f.window.remark.has_value());
+        const auto oldRecord = readFile(f.dossier.data() / "Resume.Tis");
+        // The new project's save, stopped between its two renames: its lines are in place, its
+        // record is not.
+        f.dialogue.choose(newPattern);
+        f.click(1);
+        f.click(2);
+        std::ofstream(f.dossier.data() / "Resume.Tis", std::ios::binary | std::ios::trunc) << oldRecord;
+
+        f.click(16);
+        f.click(3);
+        EXPECT_EQ(f.etat.PatronPret, Vrai);
+        EXPECT_EQ(f.tissage.CheminWif, oldPattern);
+        EXPECT_EQ(f.tissage.ModeTissage, c.mode);
+        EXPECT_EQ(f.tissage.DuiteCourante, 3);
+        ASSERT_EQ(f.tissage.NombreDuites, static_cast<int>(c.entries.size()));
+        for (std::size_t i = 0; i < c.entries.size(); ++i)
+            EXPECT_EQ(f.tissage.LignesDuites[i + 1], c.entries[i]) << "entry " << i + 1;
+        f.port.writes.clear();
+        f.click(10);
+        EXPECT_EQ(f.picksSent(), (std::vector<std::string>{c.pickAfterStart}));
+    }
+}
+
 TEST(SaveCommand, AClearedPatternNeverOverwritesTheSavedProject) {
     CommandFixture f;
     f.click(1);
