@@ -39,6 +39,12 @@ done
 
 export DISPLAY=":$display"
 unset XAUTHORITY
+# No desktop bus to look for. With a display and no bus named, libdbus launches a session bus
+# the first time a program asks for one (Qt's accessibility layer does, when a label's text is
+# set): it forks the threaded program to do so, and under the sanitizers that child once hung
+# the start-up. This address names a socket that is not there, so the question fails at once,
+# and a bus of the desktop the tests are started from is never reached either.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$state/no-session-bus"
 status=0
 "$@" || status=$?
 exit "$status"
