@@ -158,7 +158,9 @@ TEST_F(ProgramWeaves, AFileSizeLimitFailsTheSaveWithItsReason) {
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, disposition);
 
-    EXPECT_EQ(program_->connexe.TexteMessage, "L'erreur #  61 a été générée par tissage\rFile too large");
+    // The description is the system's, in the desktop's language.
+    EXPECT_EQ(program_->connexe.TexteMessage.rfind("L'erreur #  61 a été générée par tissage\r", 0), 0u)
+        << program_->connexe.TexteMessage;
     FenetreMessageCourt* message = program_->fenetres().FenetreMessageCourt.ifLoaded();
     ASSERT_NE(message, nullptr);
     EXPECT_TRUE(message->isVisible());
