@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace tissage {
 namespace {
@@ -222,6 +224,84 @@ TEST_F(PickOrdering, ParsingOnlyRaisesCells) {
     EXPECT_EQ(modele.PlanDeLevee[1][1], 1);
     EXPECT_EQ(modele.PlanDeLevee[6][23], 1);
     EXPECT_EQ(modele.PlanDeLevee[6][24], 0);
+}
+
+// The harnesses a row raises, from harness 0 up: a cell holds 1 or 0, any other value fails.
+std::vector<int> raisedHarnesses(const LigneLevee& row) {
+    std::vector<int> raised;
+    for (std::size_t harness = 0; harness < row.size(); ++harness) {
+        if (row[harness] == 1)
+            raised.push_back(static_cast<int>(harness));
+        else if (row[harness] != 0)
+            ADD_FAILURE() << "cell " << harness << " holds " << int{row[harness]};
+    }
+    return raised;
+}
+
+// Lists met again in a parse are taken from where they were first read, found by their length
+// and their first and last eight characters and then compared whole. Lists that share all of
+// these and differ only inside are each read: every pick raises its own harnesses.
+TEST_F(PickOrdering, ListsThatDifferOnlyInsideRaiseTheirOwnHarnesses) {
+    struct Pick {
+        std::string list;
+        std::vector<int> raised;
+        std::string loomString;
+    };
+    const struct {
+        Pick first, second;
+    } cases[] = {
+        // The second block of eight differs, the last eight overlap it.
+        {{"1,2,3,4,11,12,13,14,15", {1, 2, 3, 4, 11, 12, 13, 14, 15}, "000000000111110000001111"},
+         {"1,2,3,4,21,22,13,14,15", {1, 2, 3, 4, 13, 14, 15, 21, 22}, "001100000111000000001111"}},
+        // One character past two blocks of eight, the ninth: outside the first and last eight.
+        {{"1,2,3,4,5,6,7,8,9", {1, 2, 3, 4, 5, 6, 7, 8, 9}, "000000000000000111111111"},
+         {"1,2,3,4,7,6,7,8,9", {1, 2, 3, 4, 6, 7, 8, 9}, "000000000000000111101111"}},
+    };
+    for (const auto& c : cases) {
+        load(2);
+        modele.LignesPatronOriginal.set(1, "1=" + c.first.list);
+        modele.LignesPatronOriginal.set(2, "2=" + c.second.list);
+        // Where picks 1 and 2 stand in the list of each mode.
+        for (const auto& [mode, entries] : {std::pair{1, std::array{1, 2}}, std::pair{3, std::array{2, 4}}}) {
+            modele.ModeTissage = static_cast<std::int16_t>(mode);
+            engine.rebuildForMode();
+            for (const auto& [entry, pick] :
+                 {std::pair{entries[0], &c.first}, std::pair{entries[1], &c.second}}) {
+                const auto at = static_cast<std::size_t>(entry);
+                EXPECT_EQ(raisedHarnesses(modele.PlanDeLevee[at]), pick->raised)
+                    << pick->list << " in mode " << mode;
+                EXPECT_EQ(modele.ChainesDuites[at], pick->loomString) << pick->list << " in mode " << mode;
+            }
+        }
+    }
+}
+
+// Harness 32 has the last cell of a row, after the cells written eight at a time: a pick that
+// raises it shows it in its row, and in its loom string when the loom has that many
+// harnesses. A rebuild writes the cell over, whatever the row held before.
+TEST_F(PickOrdering, HarnessThirtyTwoHasItsCell) {
+    load(1);
+    modele.LignesPatronOriginal.set(1, "1=32");
+    modele.ModeTissage = 1;
+    const struct {
+        std::int16_t harnessCount;
+        std::string loomString;
+    } looms[] = {{32, "10000000000000000000000000000000"}, {24, "000000000000000000000000"}};
+    for (const auto& loom : looms) {
+        modele.NombreLames = loom.harnessCount;
+        engine.rebuildForMode();
+        EXPECT_EQ(raisedHarnesses(modele.PlanDeLevee[1]), (std::vector<int>{32}))
+            << loom.harnessCount << " harnesses";
+        EXPECT_EQ(modele.ChainesDuites[1], loom.loomString);
+    }
+
+    // The list as it stands parsed again, as a resumed project is: it raises harness 32.
+    engine.AnalyserPlanDeLevee();
+    ASSERT_EQ(raisedHarnesses(modele.PlanDeLevee[1]), (std::vector<int>{32}));
+    modele.LignesPatronOriginal.set(1, "1=1");
+    engine.rebuildForMode();
+    EXPECT_EQ(raisedHarnesses(modele.PlanDeLevee[1]), (std::vector<int>{1}));
+    EXPECT_EQ(modele.ChainesDuites[1], "000000000000000000000001");
 }
 
 // Lists met again in a parse are taken from where they were first read, and their rows and
