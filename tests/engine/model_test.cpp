@@ -98,6 +98,22 @@ TEST(LineTable, ReadsAsAListOfStringsWhateverWasWritten) {
     }
 }
 
+// An entry set from a view of the table's own text, at the moment the block is full and more
+// than half of it is text written over: the block is compacted while the line is appended.
+// Entry 0 holds the very first characters of the block.
+TEST(LineTable, AnEntrySetFromTheTablesOwnTextWhileTheBlockIsCompacted) {
+    LineTable<8> table;
+    const std::string six = "abcdef";
+    table.set(0, six);
+    const std::string_view written = "uvwxyz";
+    for (std::size_t length = 1; length <= 6; ++length)
+        table.set(1, written.substr(0, length));
+    table.set(5, table[0]);
+    EXPECT_EQ(table[5], six);
+    EXPECT_EQ(table[0], six);
+    EXPECT_EQ(table[1], "uvwxyz");
+}
+
 // Loom strings wider than the slots are kept apart: an entry goes from one kind to the other
 // and back, and clears reach both.
 TEST(LoomStringTable, WideAndNarrowStringsReadBackWhole) {

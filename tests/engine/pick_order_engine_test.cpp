@@ -1,9 +1,12 @@
 #include "EngineFakes.h"
-#include "engine/PickLine.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <set>
+#include <utility>
 
 namespace tissage {
 namespace {
@@ -224,13 +227,126 @@ TEST_F(PickOrdering, ParsingOnlyRaisesCells) {
     EXPECT_EQ(modele.PlanDeLevee[6][24], 0);
 }
 
+// The harnesses a row raises, from harness 0 up: a cell holds 1 or 0, any other value fails.
+std::vector<int> raisedHarnesses(const LigneLevee& row) {
+    std::vector<int> raised;
+    for (std::size_t harness = 0; harness < row.size(); ++harness) {
+        if (row[harness] == 1)
+            raised.push_back(static_cast<int>(harness));
+        else if (row[harness] != 0)
+            ADD_FAILURE() << "cell " << harness << " holds " << int{row[harness]};
+    }
+    return raised;
+}
+
+// Lists met again in a parse are taken from where they were first read, found by their length
+// and their first and last eight characters and then compared whole. Lists that share all of
+// these and differ only inside are each read: every pick raises its own harnesses.
+TEST_F(PickOrdering, ListsThatDifferOnlyInsideRaiseTheirOwnHarnesses) {
+    struct Pick {
+        std::string list;
+        std::vector<int> raised;
+        std::string loomString;
+    };
+    const struct {
+        Pick first, second;
+    } cases[] = {
+        // The second block of eight differs, the last eight overlap it.
+        {{"1,2,3,4,11,12,13,14,15", {1, 2, 3, 4, 11, 12, 13, 14, 15}, "000000000111110000001111"},
+         {"1,2,3,4,21,22,13,14,15", {1, 2, 3, 4, 13, 14, 15, 21, 22}, "001100000111000000001111"}},
+        // One character past two blocks of eight, the ninth: outside the first and last eight.
+        {{"1,2,3,4,5,6,7,8,9", {1, 2, 3, 4, 5, 6, 7, 8, 9}, "000000000000000111111111"},
+         {"1,2,3,4,7,6,7,8,9", {1, 2, 3, 4, 6, 7, 8, 9}, "000000000000000111101111"}},
+    };
+    for (const auto& c : cases) {
+        load(2);
+        modele.LignesPatronOriginal.set(1, "1=" + c.first.list);
+        modele.LignesPatronOriginal.set(2, "2=" + c.second.list);
+        // Where picks 1 and 2 stand in the list of each mode.
+        for (const auto& [mode, entries] : {std::pair{1, std::array{1, 2}}, std::pair{3, std::array{2, 4}}}) {
+            modele.ModeTissage = static_cast<std::int16_t>(mode);
+            engine.rebuildForMode();
+            for (const auto& [entry, pick] :
+                 {std::pair{entries[0], &c.first}, std::pair{entries[1], &c.second}}) {
+                const auto at = static_cast<std::size_t>(entry);
+                EXPECT_EQ(raisedHarnesses(modele.PlanDeLevee[at]), pick->raised)
+                    << pick->list << " in mode " << mode;
+                EXPECT_EQ(modele.ChainesDuites[at], pick->loomString) << pick->list << " in mode " << mode;
+            }
+        }
+    }
+}
+
+// Harness 32 has the last cell of a row, after the cells written eight at a time: a pick that
+// raises it shows it in its row, and in its loom string when the loom has that many
+// harnesses. A rebuild writes the cell over, whatever the row held before.
+TEST_F(PickOrdering, HarnessThirtyTwoHasItsCell) {
+    load(1);
+    modele.LignesPatronOriginal.set(1, "1=32");
+    modele.ModeTissage = 1;
+    const struct {
+        std::int16_t harnessCount;
+        std::string loomString;
+    } looms[] = {{32, "10000000000000000000000000000000"}, {24, "000000000000000000000000"}};
+    for (const auto& loom : looms) {
+        modele.NombreLames = loom.harnessCount;
+        engine.rebuildForMode();
+        EXPECT_EQ(raisedHarnesses(modele.PlanDeLevee[1]), (std::vector<int>{32}))
+            << loom.harnessCount << " harnesses";
+        EXPECT_EQ(modele.ChainesDuites[1], loom.loomString);
+    }
+
+    // The list as it stands parsed again, as a resumed project is: it raises harness 32.
+    engine.AnalyserPlanDeLevee();
+    ASSERT_EQ(raisedHarnesses(modele.PlanDeLevee[1]), (std::vector<int>{32}));
+    modele.LignesPatronOriginal.set(1, "1=1");
+    engine.rebuildForMode();
+    EXPECT_EQ(raisedHarnesses(modele.PlanDeLevee[1]), (std::vector<int>{1}));
+    EXPECT_EQ(modele.ChainesDuites[1], "000000000000000000000001");
+}
+
+// The row and the loom string of a pick line read the plain way, apart from the engine's
+// reading: the list after the "=" split at its commas, each field a whole harness number, and
+// one character per harness from harnessCount down to 1. Only for lists of such fields.
+struct PlainReading {
+    std::vector<int> raised; // from harness 0 up
+    std::string loomString;
+};
+
+PlainReading readPlainly(std::string_view line, int harnessCount) {
+    std::set<int> harnesses;
+    std::string_view list = line.substr(line.find('=') + 1);
+    for (;;) {
+        const std::string_view field = list.substr(0, list.find(','));
+        int harness = -1;
+        const auto [stop, error] = std::from_chars(field.data(), field.data() + field.size(), harness);
+        if (error != std::errc{} || stop != field.data() + field.size() || harness < 0 || harness > MaxLames)
+            ADD_FAILURE() << "not a list of harness numbers: " << line;
+        else
+            harnesses.insert(harness);
+        if (field.size() == list.size())
+            break;
+        list.remove_prefix(field.size() + 1);
+    }
+    PlainReading reading{{harnesses.begin(), harnesses.end()}, {}};
+    for (int harness = harnessCount; harness >= 1; --harness)
+        reading.loomString += harnesses.contains(harness) ? '1' : '0';
+    return reading;
+}
+
+const std::string A32 = "TabbyA=1,3,5,7,9,11,13,15,17,19,21,23,25,27,29,31";
+const std::string B32 = "TabbyB=2,4,6,8,10,12,14,16,18,20,22,24,26,28,30,32";
+
 // Lists met again in a parse are taken from where they were first read, and their rows and
 // loom strings copied from where they were first written. Whatever the plan repeats, every
 // pick gets the harnesses of its own list: lists of one length that share a place with many
 // others, lists that differ only in the middle, a plan whose lists are all different, a
-// short motif.
+// short motif. Every pick is checked against the plain reading of its line, and a few of
+// each plan against their rows and loom strings written out.
 TEST_F(PickOrdering, EveryPickRaisesItsOwnList) {
     modele.NombreLames = MaxLames; // every harness of the lists is in the loom strings
+    modele.ToileA = A32;
+    modele.ToileB = B32;
     std::vector<std::string> crowded, allDifferent, motif, middle;
     for (int a = 10; a <= 32; ++a)
         for (int b = a + 1; b <= 32; ++b)
@@ -245,21 +361,95 @@ TEST_F(PickOrdering, EveryPickRaisesItsOwnList) {
     for (int pick = 0; pick < 2500; ++pick)
         for (const int inside : {pick % 9 + 10, pick % 9 + 19})
             middle.push_back("1,2,3,4,5,6," + std::to_string(inside) + ",28,29,30,31,32");
-    for (const auto* plan : {&crowded, &allDifferent, &motif, &middle}) {
-        const int n = static_cast<int>(std::min<std::size_t>(plan->size(), 2500));
-        for (int i = 1; i <= n; ++i)
-            modele.LignesPatronOriginal.set(i, std::to_string(i) + "=" + (*plan)[i - 1]);
+
+    struct Known {
+        int pick; // of the pattern
+        std::string list;
+        std::vector<int> raised;
+        std::string loomString;
+    };
+    const struct {
+        const char* name;
+        const std::vector<std::string>& lists;
+        std::vector<Known> known;
+    } plans[] = {
+        {"crowded",
+         crowded,
+         {{1, "10,11,12", {10, 11, 12}, "00000000000000000000111000000000"},
+          {3, "10,11,14", {10, 11, 14}, "00000000000000000010011000000000"},
+          {1892, "30,31,32", {30, 31, 32}, "11100000000000000000000000000000"}}},
+        {"allDifferent",
+         allDifferent,
+         {{2, "10,11,14", {10, 11, 14}, "00000000000000000010011000000000"},
+          {946, "30,31,32", {30, 31, 32}, "11100000000000000000000000000000"}}},
+        {"motif",
+         motif,
+         {{1, "1,8", {1, 8}, "00000000000000000000000010000001"},
+          {35, "7,12", {7, 12}, "00000000000000000000100001000000"},
+          {36, "1,8", {1, 8}, "00000000000000000000000010000001"}}},
+        {"middle",
+         middle,
+         {{1,
+           "1,2,3,4,5,6,10,28,29,30,31,32",
+           {1, 2, 3, 4, 5, 6, 10, 28, 29, 30, 31, 32},
+           "11111000000000000000001000111111"},
+          {2,
+           "1,2,3,4,5,6,19,28,29,30,31,32",
+           {1, 2, 3, 4, 5, 6, 19, 28, 29, 30, 31, 32},
+           "11111000000001000000000000111111"},
+          {2500,
+           "1,2,3,4,5,6,26,28,29,30,31,32",
+           {1, 2, 3, 4, 5, 6, 26, 28, 29, 30, 31, 32},
+           "11111010000000000000000000111111"}}},
+    };
+    for (const auto& plan : plans) {
+        const int n = static_cast<int>(std::min<std::size_t>(plan.lists.size(), 2500));
+        std::vector<std::string> patternPicks;
+        for (int i = 1; i <= n; ++i) {
+            patternPicks.push_back(std::to_string(i) + "=" + plan.lists[static_cast<std::size_t>(i) - 1]);
+            modele.LignesPatronOriginal.set(static_cast<std::size_t>(i), patternPicks.back());
+        }
         modele.NombreDuitesOriginal = static_cast<std::int16_t>(n);
         for (std::int16_t mode : {1, 3}) {
+            // The working list: the pattern picks, or each after a tabby line and one after the last.
+            std::vector<std::string> expected;
+            if (mode == 1) {
+                expected = patternPicks;
+            } else {
+                for (std::size_t k = 1; k <= patternPicks.size() + 1; ++k) {
+                    expected.push_back(k % 2 == 1 ? A32 : B32);
+                    if (k <= patternPicks.size())
+                        expected.push_back(patternPicks[k - 1]);
+                }
+            }
             modele.ModeTissage = mode;
             engine.rebuildForMode();
-            for (int i = 1; i <= modele.NombreDuites; ++i) {
-                const HarnessSet harnesses = harnessesOf(pickList(modele.LignesDuites[i]));
-                LigneLevee expected{};
-                writeRow(harnesses, expected);
-                ASSERT_EQ(modele.PlanDeLevee[i], expected) << modele.LignesDuites[i] << " in mode " << mode;
-                ASSERT_EQ(modele.ChainesDuites[i], loomString(harnesses, modele.NombreLames))
-                    << modele.LignesDuites[i] << " in mode " << mode;
+            ASSERT_EQ(static_cast<std::size_t>(modele.NombreDuites), expected.size())
+                << plan.name << " in mode " << mode;
+            for (std::size_t i = 1; i <= expected.size(); ++i) {
+                const std::string& line = expected[i - 1];
+                ASSERT_EQ(modele.LignesDuites[i], line) << plan.name << " in mode " << mode;
+                const PlainReading reading = readPlainly(line, MaxLames);
+                ASSERT_EQ(raisedHarnesses(modele.PlanDeLevee[i]), reading.raised)
+                    << line << " in mode " << mode;
+                ASSERT_EQ(modele.ChainesDuites[i], reading.loomString) << line << " in mode " << mode;
+            }
+            for (const Known& known : plan.known) {
+                // Pattern pick k is entry k of the list, or entry 2k with tabby.
+                const auto at = static_cast<std::size_t>(mode == 1 ? known.pick : 2 * known.pick);
+                EXPECT_EQ(modele.LignesDuites[at], std::to_string(known.pick) + "=" + known.list)
+                    << plan.name;
+                EXPECT_EQ(raisedHarnesses(modele.PlanDeLevee[at]), known.raised)
+                    << known.list << " in mode " << mode;
+                EXPECT_EQ(modele.ChainesDuites[at], known.loomString) << known.list << " in mode " << mode;
+            }
+            if (mode == 3) {
+                EXPECT_EQ(raisedHarnesses(modele.PlanDeLevee[1]),
+                          (std::vector<int>{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31}));
+                EXPECT_EQ(modele.ChainesDuites[1], "01010101010101010101010101010101");
+                EXPECT_EQ(raisedHarnesses(modele.PlanDeLevee[3]),
+                          (std::vector<int>{2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32}));
+                EXPECT_EQ(modele.ChainesDuites[3], "10101010101010101010101010101010");
             }
         }
     }
