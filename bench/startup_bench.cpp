@@ -4,28 +4,27 @@
 // Headless; the application folder is a scratch folder holding the program's button pictures.
 //
 // Two measures:
-// - cold: a fresh process of this executable, from its start to the first paint, as a weaver
-//   meets it. Both processes load the same libraries and make the same QApplication, so the
-//   difference is what the program does before its window shows. They run headless, or on
-//   the platform TISSAGE_STARTUP_PLATFORM names: under tests/with_xvfb.sh, "xcb" measures
-//   them on an X server.
+// - cold: a fresh process, from its start to the first paint, as a weaver meets it: this
+//   executable for the program, and for the bare window startup_bare_window, a program of
+//   its own that links Qt Widgets alone, so that the baseline is what any bare Qt program
+//   costs. Both make the same QApplication, so the difference is what the program costs
+//   before its window shows. They run headless, or on the platform TISSAGE_STARTUP_PLATFORM
+//   names: under tests/with_xvfb.sh, "xcb" measures them on an X server.
 // - warm: in this process, again and again, once the font database and Qt's caches are filled.
 
 #include "app/Program.h"
+#include "bench/FirstPaint.h"
 #include "bench/OffscreenBenchMain.h"
 #include "platform/DisplayPlatform.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QTemporaryDir>
-#include <QWidget>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <memory>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -37,30 +36,6 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-
-// Notes the first paint of the window it watches.
-struct FirstPaint : QObject {
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* e) override {
-        painted = painted || e->type() == QEvent::Paint;
-        return false;
-    }
-};
-
-// Runs `show` on a window and returns at the window's first paint.
-template <class Show> void untilFirstPaint(QWidget& window, Show show) {
-    FirstPaint watcher;
-    window.installEventFilter(&watcher);
-    show();
-    while (!watcher.painted)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    window.removeEventFilter(&watcher);
-}
-
-// The baseline: a plain window of the main window's size.
-struct BareWindow : QWidget {
-    BareWindow() { resize(808, 638); }
-};
 
 // The program as main() makes it, on a fixed screen, in a given application folder.
 struct StartedProgram {
@@ -84,41 +59,24 @@ struct ScratchApplicationFolder {
     std::string path() const { return folder.path().toStdString(); }
 };
 
-// The child's side of a cold start: "--first-paint bare" or "--first-paint program FOLDER".
-// It writes one byte to its standard output at the first paint and ends there, without the
-// teardown, which no weaver waits for.
+// The program's side of a cold start, "--first-paint FOLDER": the program started in the
+// application folder FOLDER, its display set up as main() sets it up.
 constexpr const char* ChildFlag = "--first-paint";
 
-[[noreturn]] void runChild(int argc, char** argv) {
-    const QByteArray platform = qgetenv("TISSAGE_STARTUP_PLATFORM");
-    qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
-    const bool isProgram = std::strcmp(argv[2], "program") == 0;
-    // The program's display is set up as main() sets it up; the bare window keeps Qt's own.
-    if (isProgram)
-        tissage::sendPixelsThroughTheConnection();
+[[noreturn]] void runProgramChild(int argc, char** argv) {
+    useStartupPlatform();
+    tissage::sendPixelsThroughTheConnection();
     QApplication application(argc, argv);
-    std::unique_ptr<StartedProgram> program;
-    std::unique_ptr<BareWindow> bare;
-    if (isProgram) {
-        if (argc < 4)
-            _exit(2);
-        program = std::make_unique<StartedProgram>(argv[3]);
-    } else {
-        bare = std::make_unique<BareWindow>();
-        untilFirstPaint(*bare, [&] { bare->show(); });
-    }
-    const char painted = 'p';
-    const bool written = write(STDOUT_FILENO, &painted, 1) == 1;
-    _exit(written ? 0 : 1);
+    const StartedProgram program(argv[2]);
+    reportFirstPaintAndEnd();
 }
 
-// Starts this executable as a child and returns once it has painted; the wait for its end
-// is not timed. The children's own processor time is reported beside the wall time: on a
-// busy machine it moves less.
-void coldStart(benchmark::State& state, std::vector<std::string> arguments) {
+// Starts an executable as a child and returns once it has painted; the wait for its end is
+// not timed. The children's own processor time is reported beside the wall time: on a busy
+// machine it moves less.
+void coldStart(benchmark::State& state, std::string executable, std::vector<std::string> arguments) {
     std::vector<char*> argv;
-    static std::string self = fs::read_symlink("/proc/self/exe").string();
-    argv.push_back(self.data());
+    argv.push_back(executable.data());
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -136,7 +94,7 @@ void coldStart(benchmark::State& state, std::vector<std::string> arguments) {
         // Qt's notes on the headless platform ("does not support setting window masks").
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         pid_t child = 0;
-        const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), environ);
+        const int spawned = posix_spawn(&child, executable.c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(pipeEnds[1]);
         char painted = 0;
@@ -159,12 +117,12 @@ void coldStart(benchmark::State& state, std::vector<std::string> arguments) {
         benchmark::Counter(childSeconds * 1000, benchmark::Counter::kAvgIterations);
 }
 
-void BM_ColdBareWindow(benchmark::State& state) { coldStart(state, {ChildFlag, "bare"}); }
+void BM_ColdBareWindow(benchmark::State& state) { coldStart(state, TISSAGE_BARE_WINDOW, {}); }
 BENCHMARK(BM_ColdBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ColdStartUpToFirstPaint(benchmark::State& state) {
     const ScratchApplicationFolder folder;
-    coldStart(state, {ChildFlag, "program", folder.path()});
+    coldStart(state, fs::read_symlink("/proc/self/exe").string(), {ChildFlag, folder.path()});
 }
 BENCHMARK(BM_ColdStartUpToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -187,6 +145,6 @@ BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], ChildFlag) == 0)
-        runChild(argc, argv);
+        runProgramChild(argc, argv);
     return runOffscreenBenchmarks<QApplication>(argc, argv);
 }
