@@ -4,6 +4,7 @@
 #include "platform/InputCodes.h"
 #include "platform/PlatformError.h"
 #include "platform/Timer.h"
+#include "platform/TransientTie.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -75,6 +76,25 @@ void Form::raiseOwnedWindows() {
             owned->raise();
 }
 
+void Form::tieOwnedWindowsAgain() {
+    // A window manager ties a window only to one it already manages, which this window is once it
+    // is exposed: the windows shown before (the start-up's message) were left untied and would go
+    // under this one at the first click on it.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* owned = qobject_cast<Form*>(window); owned && owned->owner_ == this && owned->isVisible()) {
+            owned->tieToOwner();
+            restateTransientParent(*owned->windowHandle());
+        }
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* e) {
+    // The first exposure since the window was mapped: Qt marks it mapped once it has handled it.
+    if (watched == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed() &&
+        !testAttribute(Qt::WA_Mapped))
+        tieOwnedWindowsAgain();
+    return QWidget::eventFilter(watched, e);
+}
+
 void Form::ShowModal() {
     if (unloaded_)
         throw PlatformError(364, "Object was unloaded");
@@ -100,6 +120,8 @@ void Form::Hide() { hide(); }
 void Form::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     exposureAwaited_ = false;
+    // The native window is made afresh when the window's kind changes.
+    windowHandle()->installEventFilter(this);
 }
 
 void Form::awaitExposure() {

@@ -52,9 +52,10 @@ public:
     void setCaption(const QString& caption) { setWindowTitle(caption); }
 
     // The window this one stays above while both are shown (the main window, for the program's
-    // messages): the desktop is told that this window belongs to it, and each time the owner is
-    // shown or raised this one is raised again above it, since a plain X server knows no such
-    // tie and stacks the window shown last on top.
+    // messages): the desktop is told that this window belongs to it, also again once the owner is
+    // on the screen when this one was shown first, and each time the owner is shown or raised
+    // this one is raised again above it, since a plain X server knows no such tie and stacks the
+    // window shown last on top.
     void setOwner(Form* owner) { owner_ = owner; }
     Form* Owner() const { return owner_; }
 
@@ -121,6 +122,8 @@ private:
     void placeFromSurface();
     void tieToOwner();
     void raiseOwnedWindows();
+    void tieOwnedWindowsAgain();
+    bool eventFilter(QObject* watched, QEvent* e) override;
     bool loaded_ = false;
     bool unloaded_ = false;
     bool showInTaskbar_ = false;

@@ -5,9 +5,9 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ clang clang-format make pkg-config
-  qt6-base-dev qt6-serialport-dev libgl-dev
+  qt6-base-dev qt6-serialport-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation xvfb xauth xdotool imagemagick
+  fonts-liberation xvfb xauth xdotool imagemagick openbox
   locales
 )
 missing=()
