@@ -12,13 +12,11 @@ QString resolveFontFamily(const QString& name) {
     return name;
 }
 
-QFont makeFont(const QString& name, double points, bool bold, bool italic, bool noAntialias) {
+QFont makeFont(const QString& name, double points, bool bold, bool italic) {
     QFont font(resolveFontFamily(name));
     font.setPointSizeF(points > 0 ? points : 8.0);
     font.setBold(bold);
     font.setItalic(italic);
-    if (noAntialias)
-        font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
     return font;
 }
 

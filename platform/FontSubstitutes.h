@@ -14,7 +14,7 @@ namespace tissage {
 
 QString resolveFontFamily(const QString& name);
 
-// A font of the named face at a size in points, never antialiased when noAntialias is set.
-QFont makeFont(const QString& name, double points, bool bold, bool italic = false, bool noAntialias = false);
+// A font of the named face at a size in points.
+QFont makeFont(const QString& name, double points, bool bold, bool italic = false);
 
 } // namespace tissage

@@ -279,7 +279,19 @@ void Surface::drawSegment(int x1, int y1, int x2, int y2, QRgb colour, QRect& to
     }
 }
 
-QFont Surface::currentFont() const { return makeFont(fontName_, fontSize_, fontBold_, false, true); }
+// Captions are bold at 8 and 10 points, 11 and 13 pixels high, their letters a pixel or less
+// apart. As bare black-and-white bitmaps the letters ran together ("fra" of "Rafraîchir" one
+// blot, the dot of "ti" merged into the t); grey edges keep them apart. Full hinting starts
+// each letter on a whole pixel, so a gap between two letters is a light column rather than
+// fractions of one shared out; it is asked for here so that the desktop's own hinting setting
+// (light, on most) does not change the captions. No coloured subpixel edges: the surface is a
+// picture, not a screen whose pixel layout is known.
+QFont Surface::currentFont() const {
+    QFont font = makeFont(fontName_, fontSize_, fontBold_);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
 
 void Surface::Print(const QString& text) {
     const QFont font = currentFont();
@@ -292,7 +304,7 @@ void Surface::Print(const QString& text) {
     {
         QPainter painter(&image_);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
         painter.setFont(font);
         painter.setPen(toQColor(foreColor_));
         for (const QString& line : lines) {

@@ -10,7 +10,8 @@
 // - A point of pen width w covers the w x w square from (x - floor(w/2), y - floor(w/2)).
 // - Lines include both end points; boxes include both corners, given in either order;
 //   a filled box is filled in the line colour. PSet uses the pen width too.
-// - Text is drawn without antialiasing: every text pixel is exactly ForeColor.
+// - Text is antialiased in grey levels and fully hinted: the heart of each stroke is
+//   ForeColor, its edges a blend of ForeColor and what lies under them.
 // - What falls outside the surface is clipped without a word.
 
 #include "platform/Colour.h"

@@ -340,7 +340,7 @@ TEST(SurfacePictures, PaintPictureAtItsOwnSizeClipped) {
     EXPECT_THROW(s.PaintPicture(QImage(), 0, 0), PlatformError);
 }
 
-TEST(SurfaceText, PrintIsSolidForeColorAndMovesDownALine) {
+TEST(SurfaceText, PrintIsForeColorWithBlendedEdgesAndMovesDownALine) {
     PixelTarget t(200, 40);
     t.s.setFontName("Arial");
     t.s.setFontSize(10);
@@ -351,11 +351,18 @@ TEST(SurfaceText, PrintIsSolidForeColorAndMovesDownALine) {
     t.s.Print("Ouvrir 57 %");
     const Points ink = painted(t.s);
     ASSERT_FALSE(ink.empty());
+    int solid = 0;
     for (const auto& [x, y] : ink) {
-        ASSERT_EQ(t.s.Pixel(x, y), RGB(200, 30, 40)) << x << "," << y;
+        // Each edge pixel lies between the text colour and the white under it.
+        const Colour pixel = t.s.Pixel(x, y);
+        ASSERT_GE(redOf(pixel), 200) << x << "," << y;
+        ASSERT_GE(greenOf(pixel), 30) << x << "," << y;
+        ASSERT_GE(blueOf(pixel), 40) << x << "," << y;
+        solid += pixel == RGB(200, 30, 40);
         EXPECT_GE(x, 5);
         EXPECT_GE(y, 3);
     }
+    EXPECT_GT(solid, 30);
     EXPECT_EQ(t.s.CurrentX(), 0);
     EXPECT_NEAR(t.s.CurrentY(), 3 + t.s.TextHeight("X"), 1e-9);
     EXPECT_GT(t.s.TextWidth("Ouvrir 57 %"), 40);

@@ -2,8 +2,14 @@
 
 #include "SkinTestSupport.h"
 #include "platform/PlatformError.h"
+#include "skin/BevelPanels.h"
+#include "skin/ButtonFaces.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
+#include <utility>
 
 namespace tissage {
 namespace {
@@ -189,6 +195,101 @@ TEST_F(CaptionPainterTest, ShadowedTitleUsesTwipsAndTheCallersColours) {
     EXPECT_EQ(recorder.drawn[0].pixels.topLeft(), QPoint(200 / 15, 150 / 15));
     EXPECT_EQ(recorder.drawn[1].pixels.topLeft(), QPoint(215 / 15, 165 / 15));
     EXPECT_EQ(target.ForeColor(), RGB(255, 0, 0));
+}
+
+// A black caption read back as a weaver reads it: the pixels nearer black than both what lay
+// under them and white (an embossed caption's copy), gathered into shapes of pixels that touch
+// at a side or a corner. The height in pixels of each shape.
+std::vector<int> shapeHeights(const QImage& under, const QImage& drawn) {
+    const auto distance = [](QRgb a, QRgb b) {
+        const int red = qRed(a) - qRed(b), green = qGreen(a) - qGreen(b), blue = qBlue(a) - qBlue(b);
+        return red * red + green * green + blue * blue;
+    };
+    const auto inked = [&](int x, int y) {
+        const QRgb pixel = drawn.pixel(x, y);
+        const int toBlack = distance(pixel, qRgb(0, 0, 0));
+        return toBlack < distance(pixel, under.pixel(x, y)) && toBlack < distance(pixel, qRgb(255, 255, 255));
+    };
+    std::vector<int> heights;
+    std::set<std::pair<int, int>> seen;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (!inked(x, y) || !seen.insert({x, y}).second)
+                continue;
+            int top = y, bottom = y;
+            std::vector<std::pair<int, int>> open{{x, y}};
+            while (!open.empty()) {
+                const auto [px, py] = open.back();
+                open.pop_back();
+                top = std::min(top, py);
+                bottom = std::max(bottom, py);
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (drawn.rect().contains(px + dx, py + dy) && inked(px + dx, py + dy) &&
+                            seen.insert({px + dx, py + dy}).second)
+                            open.push_back({px + dx, py + dy});
+            }
+            heights.push_back(bottom - top + 1);
+        }
+    return heights;
+}
+
+enum class CaptionPlace { LightButton, DarkButton, AboutBoxButton };
+
+// The face alone, then the face with the caption, each drawn as the program draws them.
+std::pair<QImage, QImage> drawnCaption(CaptionPlace place, double width, const QString& text) {
+    FondFenetre etat;
+    Surface button;
+    if (place == CaptionPlace::AboutBoxButton) {
+        test::sizeTwips(button, width, 375);
+        DessinerCadreBoutonApropos(etat, button, 200, "", RGB(192, 192, 192));
+        etat.DecalageTexteX = -50;
+    } else {
+        test::sizeTwips(button, width, 435);
+        button.setBackColor(place == CaptionPlace::DarkButton ? RGB(133, 133, 133) : RGB(192, 192, 192));
+        if (place == CaptionPlace::DarkButton)
+            DessinerBoutonFonce(etat, button, 0, 0);
+        else
+            DessinerBoutonClair(etat, button, 0, 0);
+    }
+    const QImage face = button.image();
+    const std::int16_t relief = place == CaptionPlace::AboutBoxButton ? 1 : 0;
+    EcrireTexteBouton(etat, button, text, -1, "", relief, RGB(0, 0, 0), RGB(255, 255, 255));
+    return {face, button.image()};
+}
+
+// Arial bold at 8 points is 11 pixels high, its letters a pixel or less apart: drawn so that
+// they run together, "fra" of "Rafraîchir" became one blot and "ti" of "Sortie" one block
+// without its dot. The reading spells out the shapes a weaver must see: each letter, and each
+// dot (.) or accent (^ ') apart, no more than 3 pixels high. "rt" stays one shape: the face
+// sets the r's arm a third of a pixel from the t's bar.
+TEST(CaptionReading, LettersDotsAndAccentsStandApart) {
+    const struct {
+        CaptionPlace place;
+        double width;
+        const char* text;
+        const char* reading;
+    } cases[] = {
+        {CaptionPlace::DarkButton, 1380, "Rafraîchir", "R a f r a i ^ c h i . r"},
+        {CaptionPlace::DarkButton, 1380, "Refresh", "R e f r e s h"},
+        {CaptionPlace::DarkButton, 1815, "Diagnostic", "D i . a g n o s t i . c"},
+        {CaptionPlace::DarkButton, 1815, "Diagnostics", "D i . a g n o s t i . c s"},
+        {CaptionPlace::LightButton, 1125, "Sortie", "S o rt i . e"},
+        {CaptionPlace::LightButton, 1650, "Duite Départ", "D u i . t e D e ' p a rt"},
+        {CaptionPlace::AboutBoxButton, 1110, "Sortie", "S o rt i . e"},
+    };
+    for (const auto& c : cases) {
+        const auto [face, drawn] = drawnCaption(c.place, c.width, QString::fromUtf8(c.text));
+        const std::vector<int> heights = shapeHeights(face, drawn);
+        const QStringList shapes = QString::fromUtf8(c.reading).split(' ');
+        const auto marks = std::count_if(shapes.begin(), shapes.end(), [](const QString& shape) {
+            return QStringLiteral(".^'").contains(shape);
+        });
+        EXPECT_EQ(heights.size(), static_cast<std::size_t>(shapes.size())) << c.text;
+        EXPECT_EQ(std::count_if(heights.begin(), heights.end(), [](int height) { return height <= 3; }),
+                  marks)
+            << c.text;
+    }
 }
 
 } // namespace
