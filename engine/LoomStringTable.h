@@ -78,16 +78,17 @@ public:
 
 private:
     std::span<char> writeWide(std::size_t index, std::size_t size) {
-        if (sizes_[index] > Width)
+        if (sizes_[index] > Width) {
             wide_.erase(index);
+            sizes_[index] = 0;
+        }
+        if (size <= Width)
+            return write(index, size);
         sizes_[index] = size;
         used_ = std::max(used_, index + 1);
-        if (size > Width) {
-            std::string& wide = wide_[index];
-            wide.resize(size);
-            return wide;
-        }
-        return {slots_.data() + index * Width, size};
+        std::string& wide = wide_[index];
+        wide.resize(size);
+        return wide;
     }
 
     std::vector<char> slots_ = std::vector<char>(Count * Width);

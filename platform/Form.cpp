@@ -70,21 +70,27 @@ void Form::tieToOwner() {
     windowHandle()->setTransientParent(owner_->windowHandle());
 }
 
-void Form::raiseOwnedWindows() {
+std::vector<Form*> Form::shownOwnedWindows() const {
+    std::vector<Form*> shown;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* owned = qobject_cast<Form*>(window); owned && owned->owner_ == this && owned->isVisible())
-            owned->raise();
+            shown.push_back(owned);
+    return shown;
+}
+
+void Form::raiseOwnedWindows() {
+    for (Form* owned : shownOwnedWindows())
+        owned->raise();
 }
 
 void Form::tieOwnedWindowsAgain() {
     // A window manager ties a window only to one it already manages, which this window is once it
     // is exposed: the windows shown before (the start-up's message) were left untied and would go
     // under this one at the first click on it.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* owned = qobject_cast<Form*>(window); owned && owned->owner_ == this && owned->isVisible()) {
-            owned->tieToOwner();
-            restateTransientParent(*owned->windowHandle());
-        }
+    for (Form* owned : shownOwnedWindows()) {
+        owned->tieToOwner();
+        restateTransientParent(*owned->windowHandle());
+    }
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* e) {

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QEventLoop;
 
@@ -121,6 +122,7 @@ private:
     void applyWindowFlags();
     void placeFromSurface();
     void tieToOwner();
+    std::vector<Form*> shownOwnedWindows() const;
     void raiseOwnedWindows();
     void tieOwnedWindowsAgain();
     bool eventFilter(QObject* watched, QEvent* e) override;
