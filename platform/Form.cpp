@@ -52,11 +52,19 @@ void Form::Show() {
         throw PlatformError(364, "Object was unloaded");
     placeFromSurface();
     tieToOwner();
-    show();
+    // A window that others belong to is tied to nothing either: KWin would hide it while another
+    // window of the program is shown and none is active.
+    if (untied_ || ownsWindows_)
+        showUntied(*this);
+    else
+        show();
     // The headless platform of the tests cannot raise windows and says so on every show.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         raise();
         raiseOwnedWindows();
+        // KWin shows the windows tied to a window only while that window is active.
+        if (ownsWindows_)
+            activateWindow();
     }
 }
 
@@ -64,11 +72,16 @@ void Form::tieToOwner() {
     if (!owner_)
         return;
     // A window manager keeps a window above the one it is transient for; the tie is read when
-    // the window is mapped, so both need their native windows now.
+    // the window is mapped, so both need their native windows now. Tied to an owner that is off
+    // the screen, the window would be minimised with it by some (KWin): until the owner is on the
+    // screen, it goes untied.
     owner_->winId();
     winId();
-    windowHandle()->setTransientParent(owner_->windowHandle());
+    untied_ = !owner_->onScreen();
+    windowHandle()->setTransientParent(untied_ ? nullptr : owner_->windowHandle());
 }
+
+bool Form::onScreen() const { return isVisible() && testAttribute(Qt::WA_Mapped); }
 
 std::vector<Form*> Form::shownOwnedWindows() const {
     std::vector<Form*> shown;
@@ -83,21 +96,28 @@ void Form::raiseOwnedWindows() {
         owned->raise();
 }
 
-void Form::tieOwnedWindowsAgain() {
-    // A window manager ties a window only to one it already manages, which this window is once it
-    // is exposed: the windows shown before (the start-up's message) were left untied and would go
-    // under this one at the first click on it.
-    for (Form* owned : shownOwnedWindows()) {
-        owned->tieToOwner();
-        restateTransientParent(*owned->windowHandle());
-    }
+void Form::tieWindowsShownUntied() {
+    // Every window manager reads the tie when it maps a window: the window is mapped again, once
+    // the window manager has let it go, which it tells (nativeEvent).
+    for (Form* owned : shownOwnedWindows())
+        if (owned->untied_) {
+            owned->untied_ = false;
+            owned->windowHandle()->setTransientParent(windowHandle());
+            owned->withdrawnToTie_ = withdrawToTie(*owned->windowHandle());
+        }
+}
+
+bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (withdrawnToTie_ && mapWhenReleased(*windowHandle(), *withdrawnToTie_, eventType, message))
+        withdrawnToTie_.reset();
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* e) {
     // The first exposure since the window was mapped: Qt marks it mapped once it has handled it.
     if (watched == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed() &&
         !testAttribute(Qt::WA_Mapped))
-        tieOwnedWindowsAgain();
+        tieWindowsShownUntied();
     return QWidget::eventFilter(watched, e);
 }
 
@@ -141,6 +161,8 @@ void Form::awaitExposure() {
 
 void Form::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
+    // Hidden by the program meanwhile: it is not to be mapped again.
+    withdrawnToTie_.reset();
     // A modal window hidden by the program (not minimised) ends its modal show, as unloading
     // does: otherwise an invisible window would keep the others from taking input.
     if (modalLoop_ && !e->spontaneous())

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QEventLoop;
@@ -53,11 +54,15 @@ public:
     void setCaption(const QString& caption) { setWindowTitle(caption); }
 
     // The window this one stays above while both are shown (the main window, for the program's
-    // messages): the desktop is told that this window belongs to it, also again once the owner is
-    // on the screen when this one was shown first, and each time the owner is shown or raised
-    // this one is raised again above it, since a plain X server knows no such tie and stacks the
-    // window shown last on top.
-    void setOwner(Form* owner) { owner_ = owner; }
+    // messages): the desktop is told that this window belongs to it while the owner is on the
+    // screen (shown while the owner is off it, this one is tied once the owner is on it), and
+    // each time the owner is shown or raised this one is raised again above it, since a plain X
+    // server knows no such tie and stacks the window shown last on top.
+    void setOwner(Form* owner) {
+        owner_ = owner;
+        if (owner)
+            owner->ownsWindows_ = true;
+    }
     Form* Owner() const { return owner_; }
 
     void setShowInTaskbar(bool show);
@@ -114,6 +119,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void surfaceDrawn(const QRect& pixels) override;
@@ -122,9 +128,10 @@ private:
     void applyWindowFlags();
     void placeFromSurface();
     void tieToOwner();
+    bool onScreen() const;
     std::vector<Form*> shownOwnedWindows() const;
     void raiseOwnedWindows();
-    void tieOwnedWindowsAgain();
+    void tieWindowsShownUntied();
     bool eventFilter(QObject* watched, QEvent* e) override;
     bool loaded_ = false;
     bool unloaded_ = false;
@@ -132,6 +139,12 @@ private:
     bool keyPreview_ = false;
     bool pressedLeft_ = false;
     bool exposureAwaited_ = false;
+    // Shown while its owner was off the screen, so not tied to it yet.
+    bool untied_ = false;
+    // Other windows belong to this one.
+    bool ownsWindows_ = false;
+    // Withdrawn from the window manager to be mapped again tied; the withdrawal's number.
+    std::optional<unsigned int> withdrawnToTie_;
     int pointer_ = PointerDefault;
     QPixmap icon_;
     QPoint hotSpot_;

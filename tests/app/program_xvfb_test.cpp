@@ -1,6 +1,7 @@
-// The whole program on a real X server of its own, bare and under a window manager (openbox,
-// started by the test): what the weaver sees of the windows that the start-up and the refresh
-// show while the main window comes up, also once the weaver has clicked the main window.
+// The whole program on a real X server of its own, bare and under the window managers of the
+// usual desktops (openbox, Xfce's xfwm4 and KDE Plasma's kwin_x11, started by the test): what the
+// weaver sees of the windows that the start-up and the refresh show while the main window is off
+// the screen, also once the weaver has clicked the main window.
 #include "app/Program.h"
 #include "tests/TempFolder.h"
 
@@ -15,12 +16,17 @@
 
 #include <xcb/xcb.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
+
+#include <unistd.h>
 
 namespace tissage::testing_app {
 namespace {
@@ -73,35 +79,110 @@ bool hasProperty(xcb_window_t window, xcb_atom_t property) {
     return has;
 }
 
-// Sees the X server's word that the window manager wrote its answer on a window of ours, among
-// the events the program reads, in their order.
-struct Answer : QAbstractNativeEventFilter {
-    Answer(xcb_window_t window, xcb_atom_t property) : window(window), property(property) {
+// The window the window manager is told this one belongs to (ICCCM's WM_TRANSIENT_FOR).
+xcb_window_t transientFor(xcb_window_t window) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection(),
+        xcb_get_property(connection(), 0, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    xcb_window_t owner = XCB_NONE;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+        owner = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+    std::free(reply);
+    return owner;
+}
+
+// Where the window stands on the screen, as the X server has it.
+QPoint rootPlaceOf(xcb_window_t window) {
+    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
+        connection(), xcb_translate_coordinates(connection(), window, rootWindow(), 0, 0), nullptr);
+    const QPoint place = reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint(-1, -1);
+    std::free(reply);
+    return place;
+}
+
+// The state the window manager gives the window (ICCCM: 0 withdrawn, 1 normal, 3 iconic); none
+// where no window manager manages it.
+constexpr uint32_t NormalState = 1, IconicState = 3;
+
+std::optional<uint32_t> wmStateOf(xcb_window_t window) {
+    const xcb_atom_t wmState = atomNamed("WM_STATE");
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection(), xcb_get_property(connection(), 0, window, wmState, wmState, 0, 1), nullptr);
+    std::optional<uint32_t> state;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+        state = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
+    std::free(reply);
+    return state;
+}
+
+// What the window manager did with the program's windows while the test ran, as the X server told
+// the program: the windows it mapped, and those it ever put in the iconic state (read at the word
+// of each change).
+struct WindowStates : QAbstractNativeEventFilter {
+    WindowStates() : wmState(atomNamed("WM_STATE")) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~Answer() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    ~WindowStates() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    WindowStates(const WindowStates&) = delete;
+    WindowStates& operator=(const WindowStates&) = delete;
     bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override {
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) == XCB_MAP_NOTIFY)
+            mapped.insert(static_cast<const xcb_map_notify_event_t*>(message)->window);
         if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY) {
             const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-            seen = seen || (change->window == window && change->atom == property &&
-                            change->state == XCB_PROPERTY_NEW_VALUE);
+            if (change->atom == wmState && change->state == XCB_PROPERTY_NEW_VALUE &&
+                wmStateOf(change->window) == IconicState)
+                iconified.insert(change->window);
         }
         return false;
     }
+    bool wasMapped(const QWidget& window) const {
+        return mapped.count(static_cast<xcb_window_t>(window.winId())) > 0;
+    }
+    bool wasIconified(const QWidget& window) const {
+        return iconified.count(static_cast<xcb_window_t>(window.winId())) > 0;
+    }
+    xcb_atom_t wmState;
+    std::set<xcb_window_t> mapped, iconified;
+};
+
+// Sees the X server's word that a window of ours was moved, among the events the program reads,
+// in their order.
+struct Moved : QAbstractNativeEventFilter {
+    explicit Moved(xcb_window_t window) : window(window) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~Moved() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    Moved(const Moved&) = delete;
+    Moved& operator=(const Moved&) = delete;
+    bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        seen = seen || ((event->response_type & 0x7F) == XCB_CONFIGURE_NOTIFY &&
+                        static_cast<const xcb_configure_notify_event_t*>(message)->window == window);
+        return false;
+    }
     xcb_window_t window;
-    xcb_atom_t property;
     bool seen = false;
 };
 
-// openbox on the test's X server, away from the user's own settings, with the usual answer to a
-// click: a press of the left button on a window focuses it and raises it. Stopped when the
-// object goes.
+// A window manager on the test's X server, away from the user's own settings, with the usual
+// answer to a click: a press of the left button on a window focuses it and raises it (openbox is
+// told so; xfwm4 and kwin_x11 do so as they come). The window managers of Xfce and KDE Plasma
+// want a session bus: each gets one of its own (dbus-run-session), never the program's. Their
+// compositors are off, so that the screen holds what the windows paint. Stopped, with all it
+// started, when the object goes.
 class WindowManager {
 public:
-    explicit WindowManager(const std::filesystem::path& home) {
-        const std::filesystem::path configuration = home / "rc.xml";
-        std::ofstream(configuration) << R"(<?xml version="1.0" encoding="UTF-8"?>
+    WindowManager(const std::string& program, const std::filesystem::path& home) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name :
+             {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+            environment.insert(name, QString::fromStdString(home.string()));
+        QStringList command;
+        if (program == "openbox") {
+            const std::filesystem::path configuration = home / "rc.xml";
+            std::ofstream(configuration) << R"(<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <mouse>
     <context name="Client">
@@ -113,20 +194,28 @@ public:
   </mouse>
 </openbox_config>
 )";
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
-            environment.insert(name, QString::fromStdString(home.string()));
+            command = {"openbox", "--sm-disable", "--config-file",
+                       QString::fromStdString(configuration.string())};
+        } else if (program == "xfwm4") {
+            command = {"dbus-run-session", "--", "xfwm4", "--compositor=off"};
+        } else {
+            environment.insert("KWIN_COMPOSE", "N");
+            command = {"dbus-run-session", "--", QString::fromStdString(program)};
+        }
+        environment.remove("DBUS_SESSION_BUS_ADDRESS");
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::MergedChannels);
-        process_.start("openbox",
-                       {"--sm-disable", "--config-file", QString::fromStdString(configuration.string())});
+        // A group of its own, so that the bus and what it started stop with the window manager.
+        process_.setChildProcessModifier([] { ::setsid(); });
+        process_.start(command.takeFirst(), command);
     }
     ~WindowManager() { stop(); }
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
 
     // Waits until the windows mapped from now on are the window manager's: it announces itself on
-    // the root window once their mapping comes to it.
+    // the root window once their mapping comes to it (the announcement of one stopped before is
+    // taken away by stop()).
     bool waitUntilManaging() {
         if (!process_.waitForStarted(10000))
             return false;
@@ -142,27 +231,24 @@ public:
     // Returns once the window manager has handled all that this program sent before (mappings,
     // restackings, ties) and the program has handled what that made the X server send it (the
     // exposures, which repaint what a restacking uncovered): the window manager handles what
-    // reaches it in order and answers a request for the frame that a window would get by writing
-    // it on that window, and the X server's word of that change comes after its words before.
+    // reaches it in order and, asked to move a window that is not on the screen, moves it (every
+    // one does so for the windows it does not manage), and the X server's word of that move comes
+    // after its words before.
     bool catchUp() {
         xcb_connection_t* x = connection();
         if (probe_ == 0) {
             probe_ = xcb_generate_id(x);
-            const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-            xcb_create_window(x, XCB_COPY_FROM_PARENT, probe_, rootWindow(), -10, -10, 1, 1, 0,
+            const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_create_window(x, XCB_COPY_FROM_PARENT, probe_, rootWindow(), probeLeft_, -10, 1, 1, 0,
                               XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
         }
-        Answer answer(probe_, atomNamed("_NET_FRAME_EXTENTS"));
-        xcb_client_message_event_t request{};
-        request.response_type = XCB_CLIENT_MESSAGE;
-        request.format = 32;
-        request.window = probe_;
-        request.type = atomNamed("_NET_REQUEST_FRAME_EXTENTS");
-        xcb_send_event(x, 0, rootWindow(),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&request));
+        Moved moved(probe_);
+        // A move to where the window stands already might be no move at all.
+        probeLeft_ = probeLeft_ == -10 ? -11 : -10;
+        const auto left = static_cast<uint32_t>(probeLeft_);
+        xcb_configure_window(x, probe_, XCB_CONFIG_WINDOW_X, &left);
         xcb_flush(x);
-        return QTest::qWaitFor([&] { return answer.seen; }, 10000);
+        return QTest::qWaitFor([&] { return moved.seen; }, 10000);
     }
 
     void stop() {
@@ -171,13 +257,15 @@ public:
             xcb_flush(connection());
             probe_ = 0;
         }
-        if (process_.state() == QProcess::NotRunning)
-            return;
-        process_.terminate();
-        if (!process_.waitForFinished(10000)) {
-            process_.kill();
-            process_.waitForFinished();
+        if (process_.state() != QProcess::NotRunning) {
+            ::kill(-static_cast<pid_t>(process_.processId()), SIGTERM);
+            if (!process_.waitForFinished(10000)) {
+                ::kill(-static_cast<pid_t>(process_.processId()), SIGKILL);
+                process_.waitForFinished();
+            }
         }
+        xcb_delete_property(connection(), rootWindow(), atomNamed("_NET_SUPPORTING_WM_CHECK"));
+        xcb_flush(connection());
     }
     bool stopped() const { return process_.state() == QProcess::NotRunning; }
     QString output() { return QString::fromLocal8Bit(process_.readAll()); }
@@ -185,6 +273,7 @@ public:
 private:
     QProcess process_;
     xcb_window_t probe_ = 0;
+    int32_t probeLeft_ = -10;
 };
 
 // Counts the button releases that a window has.
@@ -213,7 +302,7 @@ std::optional<QPoint> backdropAwayFrom(const QWidget& window, const QWidget& bac
 
 struct Desktop {
     const char* name;
-    bool windowManager;
+    const char* windowManager; // none: the bare X server
 };
 
 void PrintTo(const Desktop& desktop, std::ostream* out) { *out << desktop.name; }
@@ -228,9 +317,13 @@ protected:
         namespace fs = std::filesystem;
         if (GetParam().windowManager) {
             fs::create_directory(folder_.path() / "home");
-            windowManager_ = std::make_unique<WindowManager>(folder_.path() / "home");
-            ASSERT_TRUE(windowManager_->waitUntilManaging()) << "openbox does not manage the windows:\n"
-                                                             << windowManager_->output().toStdString();
+            // It is also the window managers' runtime folder, which is the user's alone.
+            fs::permissions(folder_.path() / "home", fs::perms::owner_all);
+            windowManager_ =
+                std::make_unique<WindowManager>(GetParam().windowManager, folder_.path() / "home");
+            ASSERT_TRUE(windowManager_->waitUntilManaging())
+                << GetParam().windowManager << " does not manage the windows:\n"
+                << windowManager_->output().toStdString();
         }
         fs::copy(fs::path(TISSAGE_APP_DIR) / "Dessins Boutons", folder_.path() / "Dessins Boutons",
                  fs::copy_options::recursive);
@@ -247,12 +340,12 @@ protected:
         program_.reset();
         if (windowManager_) {
             windowManager_->stop();
-            EXPECT_TRUE(windowManager_->stopped()) << "openbox is still running";
+            EXPECT_TRUE(windowManager_->stopped()) << GetParam().windowManager << " is still running";
         }
     }
 
     // The error window, shown and exposed, with the main window exposed too.
-    QWidget* shownMessage() {
+    FenetreMessageCourt* shownMessage() {
         FenetreMessageCourt* message = program_->fenetres().FenetreMessageCourt.ifLoaded();
         if (!message || !message->isVisible())
             return nullptr;
@@ -265,13 +358,29 @@ protected:
     // stand and has repainted what came into view.
     void settle() {
         if (windowManager_) {
-            EXPECT_TRUE(windowManager_->catchUp()) << "openbox does not answer";
+            EXPECT_TRUE(windowManager_->catchUp()) << GetParam().windowManager << " does not answer";
         }
     }
 
-    int hiddenPixels(QWidget& window) {
+    // The message as the weaver is to see it: once it is tied to the main window on the X server,
+    // in the normal state where a window manager manages it, and exposed, the screen shows all of
+    // it where the program placed it, also after the window manager has done all it was asked.
+    void expectInViewAbove(FenetreMessageCourt& message, const std::string& which) {
+        const auto id = static_cast<xcb_window_t>(message.winId());
+        const auto main = static_cast<xcb_window_t>(program_->fenetre().winId());
+        const bool inView = QTest::qWaitFor(
+            [&] {
+                return transientFor(id) == main && (!windowManager_ || wmStateOf(id) == NormalState) &&
+                       message.windowHandle()->isExposed();
+            },
+            10000);
+        ASSERT_TRUE(inView) << which << " is not shown tied to the main window: tie " << transientFor(id)
+                            << " (main window " << main << "), state " << wmStateOf(id).value_or(XCB_NONE)
+                            << ", exposed " << message.windowHandle()->isExposed();
         settle();
-        return pixelsHidden(window);
+        EXPECT_EQ(pixelsHidden(message), 0) << "the main window covers " << which;
+        EXPECT_EQ(rootPlaceOf(id), QPoint(message.surface().pixelLeft(), message.surface().pixelTop()))
+            << which << " is not where the program placed it";
     }
 
     // A click of the left button on the main window's backdrop beside the message, made through
@@ -301,27 +410,45 @@ protected:
     std::unique_ptr<Program> program_;
 };
 
-TEST_P(ProgramOnX11, TheMessagesOfTheStartUpAndOfTheRefreshStayAboveTheMainWindow) {
+TEST_P(ProgramOnX11, TheWindowsShownWhileTheMainWindowIsOffTheScreenStayInViewAboveIt) {
+    WindowStates states;
     program_->start();
-    QWidget* message = shownMessage();
+    FenetreMessageCourt* message = shownMessage();
     ASSERT_NE(message, nullptr) << "the start-up reported no missing settings file";
     EXPECT_TRUE(message->geometry().intersects(program_->fenetre().geometry()));
-    EXPECT_EQ(hiddenPixels(*message), 0) << "the main window covers the start-up's message";
+    expectInViewAbove(*message, "the start-up's message");
     ASSERT_TRUE(clickMainWindowBeside(*message));
-    EXPECT_EQ(hiddenPixels(*message), 0) << "a click on the main window puts it over the start-up's message";
+    expectInViewAbove(*message, "the start-up's message, after a click on the main window");
+    EXPECT_FALSE(states.wasIconified(*message)) << "the start-up's message was iconified";
+    Attente* attente = program_->fenetres().attente.ifLoaded();
+    ASSERT_NE(attente, nullptr) << "the start-up showed no wait window";
+    EXPECT_TRUE(states.wasMapped(*attente)) << "the start-up's wait window never came on the screen";
+    EXPECT_FALSE(states.wasIconified(*attente)) << "the start-up's wait window was iconified";
 
-    // The refresh reads the settings file again, reports it missing again and shows the
-    // main window again.
-    program_->fenetre().BoutonProgramme_Click(16);
-    message = shownMessage();
-    ASSERT_NE(message, nullptr) << "the refresh reported no missing settings file";
-    EXPECT_EQ(hiddenPixels(*message), 0) << "the main window covers the refresh's message";
-    ASSERT_TRUE(clickMainWindowBeside(*message));
-    EXPECT_EQ(hiddenPixels(*message), 0) << "a click on the main window puts it over the refresh's message";
+    // The refresh reads the settings file again and shows the main window again. The start-up
+    // left an empty settings file; taken away, it is reported missing again: first with the
+    // start-up's message still shown, then once a click has closed it.
+    for (const char* which : {"the refresh's message over the start-up's", "the refresh's message"}) {
+        SCOPED_TRACE(which);
+        std::filesystem::remove(folder_.path() / "Data" / "Configuration.Con");
+        program_->connexe.TexteMessage.clear();
+        program_->fenetre().BoutonProgramme_Click(16);
+        ASSERT_FALSE(program_->connexe.TexteMessage.empty())
+            << "the refresh reported no missing settings file";
+        message = shownMessage();
+        ASSERT_NE(message, nullptr) << "the refresh reported no missing settings file";
+        expectInViewAbove(*message, which);
+        ASSERT_TRUE(clickMainWindowBeside(*message));
+        expectInViewAbove(*message, std::string(which) + ", after a click on the main window");
+        EXPECT_FALSE(states.wasIconified(*message)) << which << " was iconified";
+        QTest::mouseClick(message, Qt::LeftButton, {}, QPoint(8, 8));
+        ASSERT_TRUE(message->isUnloaded()) << "a click on the message leaves it";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, ProgramOnX11,
-                         ::testing::Values(Desktop{"Bare", false}, Desktop{"UnderOpenbox", true}),
+                         ::testing::Values(Desktop{"Bare", nullptr}, Desktop{"UnderOpenbox", "openbox"},
+                                           Desktop{"UnderXfwm4", "xfwm4"}, Desktop{"UnderKwin", "kwin_x11"}),
                          [](const ::testing::TestParamInfo<Desktop>& info) { return info.param.name; });
 
 } // namespace

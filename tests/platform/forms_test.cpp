@@ -214,22 +214,39 @@ TEST(FormLifecycle, RefreshOfAJustShownWindowWaitsForItsExposureAndRunsNoHandler
     EXPECT_GT(ticks, 0) << "the ticks come once the handler is over";
 }
 
-// A window manager keeps a window above the one it is transient for: an owned window is tied
-// to its owner whenever it is shown, also after its owner was shown again.
-TEST(FormLifecycle, AnOwnedWindowIsShownTransientForItsOwner) {
+// A window manager keeps a window above the one it is transient for, and some deal badly with a
+// tie to a window off the screen: an owned window is tied to its owner only while the owner is on
+// the screen. Shown before its owner, or while its owner is hidden, it is tied once the owner is
+// exposed; shown over its owner, at once.
+TEST(FormLifecycle, AnOwnedWindowIsTiedToItsOwnerWhileTheOwnerIsOnTheScreen) {
     Journal journal;
+    // Once the window system's word has come: the word that it went may still be on its way.
+    const auto exposed = [](QWidget& window) {
+        return QTest::qWaitFor([&] { return window.testAttribute(Qt::WA_Mapped); });
+    };
     FormSlot<SampleForm> principale([&] { return std::make_unique<SampleForm>(journal); });
     FormSlot<SampleForm> message([&] { return std::make_unique<SampleForm>(journal); });
     message().setOwner(&principale());
     message().Show();
     ASSERT_NE(message().windowHandle(), nullptr);
-    EXPECT_EQ(message().windowHandle()->transientParent(), principale().windowHandle());
+    EXPECT_EQ(message().windowHandle()->transientParent(), nullptr) << "tied to an owner never shown";
     principale().Show();
+    ASSERT_TRUE(exposed(principale()));
     EXPECT_EQ(message().windowHandle()->transientParent(), principale().windowHandle());
+
     principale().Hide();
     EXPECT_TRUE(message().isVisible()) << "an owner going leaves its windows as they are";
-    message().Unload();
+    message().Show();
+    EXPECT_EQ(message().windowHandle()->transientParent(), nullptr) << "tied to a hidden owner";
     principale().Show();
+    ASSERT_TRUE(exposed(principale()));
+    EXPECT_EQ(message().windowHandle()->transientParent(), principale().windowHandle());
+
+    message().Hide();
+    message().Show();
+    EXPECT_EQ(message().windowHandle()->transientParent(), principale().windowHandle())
+        << "shown over its owner";
+    message().Unload();
 }
 
 TEST(FormControls, LabelAndImageKeepTheirClicks) {
