@@ -52,18 +52,22 @@ void Form::Show() {
         throw PlatformError(364, "Object was unloaded");
     placeFromSurface();
     tieToOwner();
+    const bool shownAfresh = !isVisible();
     // A window that others belong to is tied to nothing either: KWin would hide it while another
     // window of the program is shown and none is active.
     if (untied_ || ownsWindows_)
         showUntied(*this);
     else
         show();
-    // The headless platform of the tests cannot raise windows and says so on every show.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    // The headless platform of the tests cannot raise windows and says so on every show. A
+    // minimised window, or one tied to it, raised or made active, is brought back by the window
+    // manager.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen") &&
+        !(windowState() & Qt::WindowMinimized)) {
         raise();
         raiseOwnedWindows();
         // KWin shows the windows tied to a window only while that window is active.
-        if (ownsWindows_)
+        if (ownsWindows_ && shownAfresh)
             activateWindow();
     }
 }

@@ -91,6 +91,26 @@ xcb_window_t transientFor(xcb_window_t window) {
     return owner;
 }
 
+// The client that manages the screen, as the X conventions have a window manager announce it:
+// it owns the selection WM_S0 until it ends.
+xcb_window_t screenManager() {
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+        connection(), xcb_get_selection_owner(connection(), atomNamed("WM_S0")), nullptr);
+    const xcb_window_t owner = reply ? reply->owner : xcb_window_t{XCB_NONE};
+    std::free(reply);
+    return owner;
+}
+
+// Whether the window is mapped, and its ancestors too, as the X server has it now: the server
+// answers after all that the program sent before.
+bool viewable(xcb_window_t window) {
+    xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
+        connection(), xcb_get_window_attributes(connection(), window), nullptr);
+    const bool isViewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return isViewable;
+}
+
 // Where the window stands on the screen, as the X server has it.
 QPoint rootPlaceOf(xcb_window_t window) {
     xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
@@ -264,16 +284,20 @@ public:
                 process_.waitForFinished();
             }
         }
+        // The window manager itself may outlive the bus that started it a little: the next one
+        // would find the screen still managed, and end.
+        released_ = QTest::qWaitFor([] { return screenManager() == XCB_NONE; }, 10000);
         xcb_delete_property(connection(), rootWindow(), atomNamed("_NET_SUPPORTING_WM_CHECK"));
         xcb_flush(connection());
     }
-    bool stopped() const { return process_.state() == QProcess::NotRunning; }
+    bool stopped() const { return process_.state() == QProcess::NotRunning && released_; }
     QString output() { return QString::fromLocal8Bit(process_.readAll()); }
 
 private:
     QProcess process_;
     xcb_window_t probe_ = 0;
     int32_t probeLeft_ = -10;
+    bool released_ = false;
 };
 
 // Counts the button releases that a window has.
@@ -344,12 +368,14 @@ protected:
         }
     }
 
-    // The error window, shown and exposed, with the main window exposed too.
+    // The error window, shown, once the main window is on the screen: its exposure has been
+    // handled (Qt's word that a window is exposed may still be the one from before it was hidden).
     FenetreMessageCourt* shownMessage() {
         FenetreMessageCourt* message = program_->fenetres().FenetreMessageCourt.ifLoaded();
         if (!message || !message->isVisible())
             return nullptr;
-        if (!QTest::qWaitForWindowExposed(message) || !QTest::qWaitForWindowExposed(&program_->fenetre()))
+        const QWidget& main = program_->fenetre();
+        if (!QTest::qWaitFor([&] { return main.testAttribute(Qt::WA_Mapped); }, 10000))
             return nullptr;
         return message;
     }
@@ -363,14 +389,16 @@ protected:
     }
 
     // The message as the weaver is to see it: once it is tied to the main window on the X server,
-    // in the normal state where a window manager manages it, and exposed, the screen shows all of
-    // it where the program placed it, also after the window manager has done all it was asked.
+    // viewable there (not between a withdrawal and the map that ties it), in the normal state
+    // where a window manager manages it, and exposed, the screen shows all of it where the
+    // program placed it, also after the window manager has done all it was asked.
     void expectInViewAbove(FenetreMessageCourt& message, const std::string& which) {
         const auto id = static_cast<xcb_window_t>(message.winId());
         const auto main = static_cast<xcb_window_t>(program_->fenetre().winId());
         const bool inView = QTest::qWaitFor(
             [&] {
-                return transientFor(id) == main && (!windowManager_ || wmStateOf(id) == NormalState) &&
+                return transientFor(id) == main && viewable(id) &&
+                       (!windowManager_ || wmStateOf(id) == NormalState) &&
                        message.windowHandle()->isExposed();
             },
             10000);
@@ -444,6 +472,23 @@ TEST_P(ProgramOnX11, TheWindowsShownWhileTheMainWindowIsOffTheScreenStayInViewAb
         QTest::mouseClick(message, Qt::LeftButton, {}, QPoint(8, 8));
         ASSERT_TRUE(message->isUnloaded()) << "a click on the message leaves it";
     }
+}
+
+// The main window asks to be active when it comes on the screen, never when it is minimised:
+// the window manager would bring it back. With no notification area on these desktops, the
+// minimise button puts it in the task bar.
+TEST_P(ProgramOnX11, TheMinimiseButtonLeavesTheMainWindowMinimised) {
+    if (!windowManager_)
+        GTEST_SKIP() << "a bare X server minimises no window";
+    program_->start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program_->fenetre()));
+    settle();
+    program_->fenetre().BoutonProgramme_Click(12);
+    const auto main = static_cast<xcb_window_t>(program_->fenetre().winId());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wmStateOf(main) == IconicState; }, 10000))
+        << "the main window was not minimised";
+    settle();
+    EXPECT_EQ(wmStateOf(main), IconicState) << "the main window came back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, ProgramOnX11,
