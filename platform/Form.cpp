@@ -76,9 +76,9 @@ void Form::tieToOwner() {
     if (!owner_)
         return;
     // A window manager keeps a window above the one it is transient for; the tie is read when
-    // the window is mapped, so both need their native windows now. Tied to an owner that is off
-    // the screen, the window would be minimised with it by some (KWin): until the owner is on the
-    // screen, it goes untied.
+    // the window is mapped, so both need their native windows now. KWin hides a tool window while
+    // the one it is tied to is not the active window, which a window off the screen never is:
+    // until the owner is on the screen, this one goes untied.
     owner_->winId();
     winId();
     untied_ = !owner_->onScreen();
