@@ -135,27 +135,37 @@ std::optional<uint32_t> wmStateOf(xcb_window_t window) {
     return state;
 }
 
+// Sees the X server's words among the events the program reads, in their order, while it lives.
+class XEvents : public QAbstractNativeEventFilter {
+public:
+    XEvents() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~XEvents() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    XEvents(const XEvents&) = delete;
+    XEvents& operator=(const XEvents&) = delete;
+
+protected:
+    virtual void seen(uint8_t type, const void* event) = 0;
+
+private:
+    bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override {
+        seen(static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7F, message);
+        return false;
+    }
+};
+
 // What the window manager did with the program's windows while the test ran, as the X server told
 // the program: the windows it mapped, and those it ever put in the iconic state (read at the word
 // of each change).
-struct WindowStates : QAbstractNativeEventFilter {
-    WindowStates() : wmState(atomNamed("WM_STATE")) {
-        QCoreApplication::instance()->installNativeEventFilter(this);
-    }
-    ~WindowStates() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
-    WindowStates(const WindowStates&) = delete;
-    WindowStates& operator=(const WindowStates&) = delete;
-    bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override {
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7F) == XCB_MAP_NOTIFY)
+struct WindowStates : XEvents {
+    void seen(uint8_t type, const void* message) override {
+        if (type == XCB_MAP_NOTIFY)
             mapped.insert(static_cast<const xcb_map_notify_event_t*>(message)->window);
-        if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY) {
+        if (type == XCB_PROPERTY_NOTIFY) {
             const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
             if (change->atom == wmState && change->state == XCB_PROPERTY_NEW_VALUE &&
                 wmStateOf(change->window) == IconicState)
                 iconified.insert(change->window);
         }
-        return false;
     }
     bool wasMapped(const QWidget& window) const {
         return mapped.count(static_cast<xcb_window_t>(window.winId())) > 0;
@@ -163,27 +173,19 @@ struct WindowStates : QAbstractNativeEventFilter {
     bool wasIconified(const QWidget& window) const {
         return iconified.count(static_cast<xcb_window_t>(window.winId())) > 0;
     }
-    xcb_atom_t wmState;
+    const xcb_atom_t wmState = atomNamed("WM_STATE");
     std::set<xcb_window_t> mapped, iconified;
 };
 
-// Sees the X server's word that a window of ours was moved, among the events the program reads,
-// in their order.
-struct Moved : QAbstractNativeEventFilter {
-    explicit Moved(xcb_window_t window) : window(window) {
-        QCoreApplication::instance()->installNativeEventFilter(this);
-    }
-    ~Moved() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
-    Moved(const Moved&) = delete;
-    Moved& operator=(const Moved&) = delete;
-    bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override {
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        seen = seen || ((event->response_type & 0x7F) == XCB_CONFIGURE_NOTIFY &&
-                        static_cast<const xcb_configure_notify_event_t*>(message)->window == window);
-        return false;
+// Sees the X server's word that a window of ours was moved.
+struct Moved : XEvents {
+    explicit Moved(xcb_window_t window) : window(window) {}
+    void seen(uint8_t type, const void* message) override {
+        moved = moved || (type == XCB_CONFIGURE_NOTIFY &&
+                          static_cast<const xcb_configure_notify_event_t*>(message)->window == window);
     }
     xcb_window_t window;
-    bool seen = false;
+    bool moved = false;
 };
 
 // A window manager on the test's X server, away from the user's own settings, with the usual
@@ -268,7 +270,7 @@ public:
         const auto left = static_cast<uint32_t>(probeLeft_);
         xcb_configure_window(x, probe_, XCB_CONFIG_WINDOW_X, &left);
         xcb_flush(x);
-        return QTest::qWaitFor([&] { return moved.seen; }, 10000);
+        return QTest::qWaitFor([&] { return moved.moved; }, 10000);
     }
 
     void stop() {
