@@ -57,7 +57,9 @@ public:
     // messages): the desktop is told that this window belongs to it while the owner is on the
     // screen (shown while the owner is off it, this one is tied once the owner is on it), and
     // each time the owner is shown or raised this one is raised again above it, since a plain X
-    // server knows no such tie and stacks the window shown last on top.
+    // server knows no such tie and stacks the window shown last on top. The owner itself is tied
+    // to nothing, and asks to be active when it comes on the screen, for KWin shows a window tied
+    // to another only while that one is active.
     void setOwner(Form* owner) {
         owner_ = owner;
         if (owner)
