@@ -10,7 +10,7 @@ const QString BubblePicture = QString::fromLatin1(pictures::BubblePicture);
 }
 
 BulleInfo::BulleInfo(DialogServices& services, const BubbleLayout& layout)
-    : Form(services.screen), PicTransparente(this), services_(services), layout_(layout) {
+    : Form(services.screen, WindowKind::Bubble), PicTransparente(this), services_(services), layout_(layout) {
     setCaption(QString::fromLatin1(layout_.name.data(), static_cast<qsizetype>(layout_.name.size())));
     surface().move(layout_.designLeft, layout_.designTop, BubbleWidth, BubbleHeight);
     const QImage picture = services_.pictures.named(BubblePicture);

@@ -23,6 +23,8 @@ FenetreMessageCourt::FenetreMessageCourt(DialogServices& services, EtatMessageCo
     : Form(services.screen), DessinMessage(this), LblTitre(this), Timer1(this), services_(services),
       etat_(etat) {
     setCaption(QStringLiteral("Note"));
+    // Clicks close it, no key does: the keyboard stays with the window the weaver works in.
+    setTakesKeyboard(false);
     surface().move(0, 0, 8835, 3720);
     surface().setBackColor(NoteColour);
     surface().setAutoRedraw(true);

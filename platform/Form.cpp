@@ -1,10 +1,11 @@
 #include "platform/Form.h"
 
+#include "platform/DesktopConventions.h"
 #include "platform/Exposure.h"
 #include "platform/InputCodes.h"
 #include "platform/PlatformError.h"
 #include "platform/Timer.h"
-#include "platform/TransientTie.h"
+#include "platform/WindowManagerRoundTrip.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,7 +23,8 @@
 
 namespace tissage {
 
-Form::Form(const ScreenMetrics& screen) : QWidget(nullptr), SurfacePlaced(screen) {
+Form::Form(const ScreenMetrics& screen, WindowKind kind)
+    : QWidget(nullptr), SurfacePlaced(screen), kind_(kind) {
     surface().setObserver(this);
     // A window closing is never the end of the program; the quit command ends it.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -32,6 +34,12 @@ Form::Form(const ScreenMetrics& screen) : QWidget(nullptr), SurfacePlaced(screen
     setFocusPolicy(Qt::StrongFocus);
     applyWindowFlags();
     placeFromSurface();
+    listingLimit_.setSingleShot(true);
+    listingLimit_.setInterval(WindowManagerWaitLimit);
+    connect(&listingLimit_, &QTimer::timeout, this, [this] {
+        if (minimiseWhenListed_)
+            minimiseNow();
+    });
 }
 
 Form::~Form() {
@@ -47,18 +55,26 @@ void Form::load() {
     Form_Load();
 }
 
+void Form::setOwner(Form* owner) {
+    owner_ = owner;
+    if (owner)
+        owner->ownsWindows_ = true;
+    kind_ = owner ? WindowKind::Secondary : WindowKind::Main;
+    applyWindowFlags();
+}
+
 void Form::Show() {
     if (unloaded_)
         throw PlatformError(364, "Object was unloaded");
     placeFromSurface();
     tieToOwner();
     const bool shownAfresh = !isVisible();
-    // A window that others belong to is tied to nothing either: KWin would hide it while another
-    // window of the program is shown and none is active.
-    if (untied_ || ownsWindows_)
-        showUntied(*this);
-    else
-        show();
+    // The window manager reads the states when it maps the window.
+    if (shownAfresh && kind_ != WindowKind::Bubble) {
+        winId();
+        desktop::setSkipTaskbar(*windowHandle(), skipsTaskbar(kind_, showInTaskbar_));
+    }
+    show();
     // The headless platform of the tests cannot raise windows and says so on every show. A
     // minimised window, or one tied to it, raised or made active, is brought back by the window
     // manager.
@@ -66,26 +82,21 @@ void Form::Show() {
         !(windowState() & Qt::WindowMinimized)) {
         raise();
         raiseOwnedWindows();
-        // KWin shows the windows tied to a window only while that window is active.
+        // The window manager gives the keyboard to the window shown last, a message shown during
+        // the start-up among them (openbox does): the main window takes it back.
         if (ownsWindows_ && shownAfresh)
-            activateWindow();
+            windowHandle()->requestActivate();
     }
 }
 
 void Form::tieToOwner() {
     if (!owner_)
         return;
-    // A window manager keeps a window above the one it is transient for; the tie is read when
-    // the window is mapped, so both need their native windows now. KWin hides a tool window while
-    // the one it is tied to is not the active window, which a window off the screen never is:
-    // until the owner is on the screen, this one goes untied.
+    // A window manager reads the tie when it maps the window: both need their native windows.
     owner_->winId();
     winId();
-    untied_ = !owner_->onScreen();
-    windowHandle()->setTransientParent(untied_ ? nullptr : owner_->windowHandle());
+    windowHandle()->setTransientParent(owner_->windowHandle());
 }
-
-bool Form::onScreen() const { return isVisible() && testAttribute(Qt::WA_Mapped); }
 
 std::vector<Form*> Form::shownOwnedWindows() const {
     std::vector<Form*> shown;
@@ -100,28 +111,44 @@ void Form::raiseOwnedWindows() {
         owned->raise();
 }
 
-void Form::tieWindowsShownUntied() {
-    // Every window manager reads the tie when it maps a window: the window is mapped again, once
-    // the window manager has let it go, which it tells (nativeEvent).
-    for (Form* owned : shownOwnedWindows())
-        if (owned->untied_) {
-            owned->untied_ = false;
-            owned->windowHandle()->setTransientParent(windowHandle());
-            owned->withdrawnToTie_ = withdrawToTie(*owned->windowHandle());
+void Form::reclaimOwnedWindows() {
+    // The window is back on the screen. A window manager forgets the tie of a window to one it no
+    // longer manages (KWin and openbox do, once the owner was hidden), and reads it again only when
+    // it changes (KWin): the tie goes to the program's group, then, once the window manager has
+    // read that, back to this window. A window it minimised with this one, and kept minimised
+    // while this one was hidden (openbox and icewm do), comes back.
+    const std::vector<Form*> owned = shownOwnedWindows();
+    if (owned.empty())
+        return;
+    for (Form* window : owned) {
+        if (desktop::managedState(*window->windowHandle()) == desktop::ManagedState::Iconic)
+            desktop::requestNormal(*window->windowHandle());
+        desktop::writeTie(*window->windowHandle(), nullptr);
+    }
+    if (!roundTrip_)
+        roundTrip_ = std::make_unique<WindowManagerRoundTrip>();
+    roundTrip_->then([this] {
+        for (Form* window : shownOwnedWindows()) {
+            desktop::writeTie(*window->windowHandle(), windowHandle());
+            window->raise();
         }
+    });
 }
 
 bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-    if (withdrawnToTie_ && mapWhenReleased(*windowHandle(), *withdrawnToTie_, eventType, message))
-        withdrawnToTie_.reset();
+    if (minimiseWhenListed_ && desktop::isStatesChange(*windowHandle(), eventType, message) &&
+        !desktop::statesSkipTaskbar(*windowHandle()))
+        minimiseNow();
     return QWidget::nativeEvent(eventType, message, result);
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* e) {
     // The first exposure since the window was mapped: Qt marks it mapped once it has handled it.
     if (watched == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed() &&
-        !testAttribute(Qt::WA_Mapped))
-        tieWindowsShownUntied();
+        !testAttribute(Qt::WA_Mapped)) {
+        cameOnScreen_ = true;
+        reclaimOwnedWindows();
+    }
     return QWidget::eventFilter(watched, e);
 }
 
@@ -165,12 +192,25 @@ void Form::awaitExposure() {
 
 void Form::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
-    // Hidden by the program meanwhile: it is not to be mapped again.
-    withdrawnToTie_.reset();
-    // A modal window hidden by the program (not minimised) ends its modal show, as unloading
-    // does: otherwise an invisible window would keep the others from taking input.
-    if (modalLoop_ && !e->spontaneous())
+    // Hidden by the program (a minimised window is hidden too, by Qt, and comes back by itself).
+    if (e->spontaneous())
+        return;
+    cameOnScreen_ = false;
+    minimiseWhenListed_ = false;
+    listingLimit_.stop();
+    if (windowHandle())
+        desktop::forgetManagement(*windowHandle());
+    // A modal window hidden by the program ends its modal show, as unloading does: otherwise an
+    // invisible window would keep the others from taking input.
+    if (modalLoop_)
         modalLoop_->quit();
+}
+
+void Form::changeEvent(QEvent* e) {
+    // Minimised: the window comes on the screen afresh once it is brought back.
+    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        cameOnScreen_ = false;
+    QWidget::changeEvent(e);
 }
 
 void Form::Unload() {
@@ -188,19 +228,41 @@ void Form::Unload() {
 
 void Form::setShowInTaskbar(bool show) {
     showInTaskbar_ = show;
-    const bool wasVisible = isVisible();
-    applyWindowFlags();
-    if (wasVisible)
-        this->show();
+    // A hidden window takes it on as it is shown.
+    if (isVisible())
+        desktop::setSkipTaskbar(*windowHandle(), skipsTaskbar(kind_, showInTaskbar_));
 }
 
-void Form::applyWindowFlags() {
-    // A tool window stays out of the task bar on the usual desktops.
-    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
-    if (!showInTaskbar_)
-        flags |= Qt::Tool;
-    setWindowFlags(flags);
+void Form::Minimise() {
+    // Still out of the task bar for the window manager: it is asked once that has changed.
+    if (isVisible() && desktop::managedState(*windowHandle()) != desktop::ManagedState::Unmanaged &&
+        desktop::statesSkipTaskbar(*windowHandle()) && !skipsTaskbar(kind_, showInTaskbar_)) {
+        minimiseWhenListed_ = true;
+        listingLimit_.start();
+        return;
+    }
+    minimiseNow();
 }
+
+void Form::minimiseNow() {
+    minimiseWhenListed_ = false;
+    listingLimit_.stop();
+    // Minimised already for Qt (the minimise command's own step), not for the window manager,
+    // which may have refused it: asked again.
+    if (windowState() & Qt::WindowMinimized) {
+        if (isVisible())
+            desktop::requestIconic(*windowHandle());
+        return;
+    }
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void Form::setTakesKeyboard(bool takes) {
+    takesKeyboard_ = takes;
+    applyWindowFlags();
+}
+
+void Form::applyWindowFlags() { setWindowFlags(windowFlagsOf(kind_, takesKeyboard_)); }
 
 void Form::setMousePointer(int pointer) {
     pointer_ = pointer;

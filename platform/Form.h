@@ -2,24 +2,28 @@
 // A window of the program. One instance per window, created and loaded on first touch through
 // its FormSlot; Form_Load runs before the touching statement goes on. Geometry in twips on the
 // screen, a retained drawing surface of its own, modeless or modal showing, unloading.
-// Borderless; out of the task bar unless told otherwise. Closing a window never ends the
-// program: only the program's own quit does.
+// Borderless; out of the task bar unless told otherwise; what it is to the desktop is its kind
+// (WindowKind). Closing a window never ends the program: only the program's own quit does.
 
 #include "platform/Colour.h"
 #include "platform/ControlSupport.h"
 #include "platform/Placement.h"
 #include "platform/SurfacePlaced.h"
+#include "platform/WindowKind.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
-#include <optional>
+#include <memory>
 #include <vector>
 
 class QEventLoop;
 
 namespace tissage {
+
+class WindowManagerRoundTrip;
 
 class Form : public QWidget,
              public SurfacePlaced<Placement>,
@@ -30,7 +34,7 @@ class Form : public QWidget,
              public HandlerFailureSink {
     Q_OBJECT
 public:
-    explicit Form(const ScreenMetrics& screen);
+    explicit Form(const ScreenMetrics& screen, WindowKind kind = WindowKind::Main);
     ~Form() override;
 
     // The twips move, not QWidget's pixel one.
@@ -53,22 +57,35 @@ public:
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
 
-    // The window this one stays above while both are shown (the main window, for the program's
-    // messages): the desktop is told that this window belongs to it while the owner is on the
-    // screen (shown while the owner is off it, this one is tied once the owner is on it), and
-    // each time the owner is shown or raised this one is raised again above it, since a plain X
-    // server knows no such tie and stacks the window shown last on top. The owner itself is tied
-    // to nothing, and asks to be active when it comes on the screen, for KWin shows a window tied
-    // to another only while that one is active.
-    void setOwner(Form* owner) {
-        owner_ = owner;
-        if (owner)
-            owner->ownsWindows_ = true;
-    }
+    // The window this one belongs to and stays above while both are shown (the main window, for the
+    // program's messages): the window becomes a secondary window tied to it. Each time the owner is
+    // shown or raised this one is raised again above it, since a plain X server knows no such tie
+    // and stacks the window shown last on top; and each time the owner comes back on the screen,
+    // the window manager is told the tie again and brings back those it kept minimised with it.
+    void setOwner(Form* owner);
     Form* Owner() const { return owner_; }
 
+    WindowKind kind() const { return kind_; }
+
+    // Whether the window takes keys: one that takes none never takes the keyboard from another
+    // window, not even when the window manager brings it forward. Said before it is first shown.
+    void setTakesKeyboard(bool takes);
+    bool TakesKeyboard() const { return takesKeyboard_; }
+
+    // In the task bar or out of it; a window shown in it is listed there by the desktop.
     void setShowInTaskbar(bool show);
     bool ShowInTaskbar() const { return showInTaskbar_; }
+
+    // Minimised by the desktop: at once where the window is hidden (it is shown minimised), or
+    // asked of the window manager. A window just put into the task bar is minimised once the window
+    // manager lists it there (mutter minimises no window it does not list), or once the wait for
+    // that has reached its limit.
+    void Minimise();
+
+    // Whether the window has come on the screen since it was last shown or minimised. A window
+    // manager passes through the minimised state while it frames, maps or brings back a window: a
+    // minimise it reports of a window still on its way is no request of the weaver's.
+    bool cameOnScreen() const { return cameOnScreen_; }
 
     bool KeyPreview() const { return keyPreview_; }
     void setKeyPreview(bool on) { keyPreview_ = on; }
@@ -121,6 +138,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
@@ -130,23 +148,26 @@ private:
     void applyWindowFlags();
     void placeFromSurface();
     void tieToOwner();
-    bool onScreen() const;
     std::vector<Form*> shownOwnedWindows() const;
     void raiseOwnedWindows();
-    void tieWindowsShownUntied();
+    void reclaimOwnedWindows();
+    void minimiseNow();
     bool eventFilter(QObject* watched, QEvent* e) override;
+    WindowKind kind_;
+    bool takesKeyboard_ = true;
     bool loaded_ = false;
     bool unloaded_ = false;
     bool showInTaskbar_ = false;
     bool keyPreview_ = false;
     bool pressedLeft_ = false;
     bool exposureAwaited_ = false;
-    // Shown while its owner was off the screen, so not tied to it yet.
-    bool untied_ = false;
+    bool cameOnScreen_ = false;
     // Other windows belong to this one.
     bool ownsWindows_ = false;
-    // Withdrawn from the window manager to be mapped again tied; the withdrawal's number.
-    std::optional<unsigned int> withdrawnToTie_;
+    // To be minimised once the window manager lists the window in the task bar.
+    bool minimiseWhenListed_ = false;
+    QTimer listingLimit_;
+    std::unique_ptr<WindowManagerRoundTrip> roundTrip_;
     int pointer_ = PointerDefault;
     QPixmap icon_;
     QPoint hotSpot_;

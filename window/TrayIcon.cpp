@@ -26,9 +26,18 @@ TrayIcon::~TrayIcon() {
 void TrayIcon::reduire() { fenetre_.setWindowState(fenetre_.windowState() | Qt::WindowMinimized); }
 
 bool TrayIcon::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == &fenetre_ && event->type() == QEvent::WindowStateChange && !switching_)
+    if (watched == &fenetre_ && event->type() == QEvent::WindowStateChange && !switching_ &&
+        !passingMinimise(*event))
         Form_Resize();
     return false;
+}
+
+bool TrayIcon::passingMinimise(const QEvent &event) const {
+    // What the window manager reports is news, not a request: it passes through the minimised
+    // state while it frames, maps or brings back a window (fvwm3 and xmonad do, at start-up). A
+    // minimise counts when the program asked for it, or when the desktop minimised the window the
+    // weaver had on the screen.
+    return (fenetre_.windowState() & Qt::WindowMinimized) && event.spontaneous() && !fenetre_.cameOnScreen();
 }
 
 void TrayIcon::Form_Resize() {
@@ -73,7 +82,7 @@ void TrayIcon::minimiseIntoTaskBar(Form &Fenetre) {
     // Out of the task bar the window would be as lost minimised as hidden.
     if (!Fenetre.ShowInTaskbar())
         Fenetre.setShowInTaskbar(true);
-    Fenetre.setWindowState(Fenetre.windowState() | Qt::WindowMinimized);
+    Fenetre.Minimise();
     Fenetre.Show();
 }
 

@@ -50,6 +50,7 @@ protected:
 
 private:
     void minimiseIntoTaskBar(Form &Fenetre);
+    bool passingMinimise(const QEvent &event) const;
 
     Form &fenetre_;
     NotificationArea &zone_;

@@ -195,5 +195,36 @@ TEST_F(ProgramStartUp, AReversedDirectionDoesNotMirrorTheDisplayOfTheModeCommand
     }
 }
 
+// What each window of the program is to the desktop: the main window a normal window out of the
+// task bar; the messages, the notice, the remark sheet, the about box and the wait window dialogs
+// that belong to it, the short message and the wait window without the keyboard; the bubbles
+// tooltips of their own.
+TEST_F(ProgramStartUp, EachWindowSaysWhatItIsToTheDesktop) {
+    writeSettings(1);
+    start();
+    EXPECT_EQ(window().kind(), WindowKind::Main);
+    EXPECT_FALSE(window().ShowInTaskbar());
+    SecondaryWindows& w = program_->fenetres();
+    struct Secondary {
+        const char* which;
+        Form& window;
+        bool takesKeyboard;
+    };
+    for (const Secondary& secondary :
+         {Secondary{"the short message", w.FenetreMessageCourt(), false},
+          Secondary{"the wait window", w.attente(), false}, Secondary{"the notice", w.FenetreMessage(), true},
+          Secondary{"the remark sheet", w.FeuilleRemarque(), true},
+          Secondary{"the about box", w.FeuilleAPropos(), true}}) {
+        EXPECT_EQ(secondary.window.kind(), WindowKind::Secondary) << secondary.which;
+        EXPECT_EQ(secondary.window.Owner(), &window()) << secondary.which;
+        EXPECT_EQ(secondary.window.TakesKeyboard(), secondary.takesKeyboard) << secondary.which;
+    }
+    for (FormSlot<BulleInfo>* bubble :
+         {&w.BulleInfoBasGauche, &w.BulleInfoHautDroit, &w.BulleInfoHautGauche, &w.BulleInfoBasDroit}) {
+        EXPECT_EQ((*bubble)().kind(), WindowKind::Bubble) << (*bubble)().Caption().toStdString();
+        EXPECT_EQ((*bubble)().Owner(), nullptr);
+    }
+}
+
 } // namespace
 } // namespace tissage::testing_app

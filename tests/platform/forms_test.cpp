@@ -214,38 +214,29 @@ TEST(FormLifecycle, RefreshOfAJustShownWindowWaitsForItsExposureAndRunsNoHandler
     EXPECT_GT(ticks, 0) << "the ticks come once the handler is over";
 }
 
-// A window manager keeps a window above the one it is transient for, and some deal badly with a
-// tie to a window off the screen: an owned window is tied to its owner only while the owner is on
-// the screen. Shown before its owner, or while its owner is hidden, it is tied once the owner is
-// exposed; shown over its owner, at once.
-TEST(FormLifecycle, AnOwnedWindowIsTiedToItsOwnerWhileTheOwnerIsOnTheScreen) {
+// A window manager keeps a window above the one it belongs to and reads the tie when it maps the
+// window: an owned window is a dialog tied to its owner each time it is shown, also before its owner
+// is and while its owner is hidden.
+TEST(FormLifecycle, AnOwnedWindowIsADialogTiedToItsOwnerWheneverItIsShown) {
     Journal journal;
-    // Once the window system's word has come: the word that it went may still be on its way.
-    const auto exposed = [](QWidget& window) {
-        return QTest::qWaitFor([&] { return window.testAttribute(Qt::WA_Mapped); });
-    };
     FormSlot<SampleForm> principale([&] { return std::make_unique<SampleForm>(journal); });
     FormSlot<SampleForm> message([&] { return std::make_unique<SampleForm>(journal); });
     message().setOwner(&principale());
+    EXPECT_EQ(message().kind(), WindowKind::Secondary);
+    EXPECT_EQ(message().windowType(), Qt::Dialog);
+    EXPECT_EQ(principale().kind(), WindowKind::Main);
+    EXPECT_EQ(principale().windowType(), Qt::Window);
     message().Show();
     ASSERT_NE(message().windowHandle(), nullptr);
-    EXPECT_EQ(message().windowHandle()->transientParent(), nullptr) << "tied to an owner never shown";
+    EXPECT_EQ(message().windowHandle()->transientParent(), principale().windowHandle())
+        << "shown before its owner";
     principale().Show();
-    ASSERT_TRUE(exposed(principale()));
-    EXPECT_EQ(message().windowHandle()->transientParent(), principale().windowHandle());
-
     principale().Hide();
-    EXPECT_TRUE(message().isVisible()) << "an owner going leaves its windows as they are";
-    message().Show();
-    EXPECT_EQ(message().windowHandle()->transientParent(), nullptr) << "tied to a hidden owner";
-    principale().Show();
-    ASSERT_TRUE(exposed(principale()));
-    EXPECT_EQ(message().windowHandle()->transientParent(), principale().windowHandle());
-
     message().Hide();
     message().Show();
     EXPECT_EQ(message().windowHandle()->transientParent(), principale().windowHandle())
-        << "shown over its owner";
+        << "shown while its owner is hidden";
+    EXPECT_TRUE(message().isVisible());
     message().Unload();
 }
 

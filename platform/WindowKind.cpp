@@ -1,0 +1,41 @@
+#include "platform/WindowKind.h"
+
+namespace tissage {
+
+namespace {
+
+Qt::WindowFlags kindFlags(WindowKind kind) {
+    switch (kind) {
+    case WindowKind::Secondary:
+        return Qt::Dialog | Qt::FramelessWindowHint;
+    case WindowKind::Bubble:
+        // Qt's X11 layer keeps a tooltip on top of the others whether asked or not, and makes its
+        // X window anew at each show where it was not asked.
+        return Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    case WindowKind::Main:
+        break;
+    }
+    return Qt::Window | Qt::FramelessWindowHint;
+}
+
+} // namespace
+
+Qt::WindowFlags windowFlagsOf(WindowKind kind, bool takesKeyboard) {
+    return takesKeyboard ? kindFlags(kind) : kindFlags(kind) | Qt::WindowDoesNotAcceptFocus;
+}
+
+bool skipsTaskbar(WindowKind kind, bool showInTaskbar) {
+    switch (kind) {
+    case WindowKind::Secondary:
+        // A dialog tied to a window is listed by some task bars all the same (icewm's).
+        return true;
+    case WindowKind::Bubble:
+        // No window manager manages a tooltip: nothing lists it.
+        return false;
+    case WindowKind::Main:
+        break;
+    }
+    return !showInTaskbar;
+}
+
+} // namespace tissage

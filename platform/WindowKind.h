@@ -1,0 +1,32 @@
+#pragma once
+// What a window of the program is to the desktop. The window manager reads it when the window is
+// mapped (its type, the window it is tied to, its states) and applies its own rules to it: the
+// kinds are chosen so that those rules are what the program asks of its windows.
+
+#include <QFlags>
+#include <Qt>
+
+namespace tissage {
+
+enum class WindowKind {
+    // The program's own window: a normal window without a frame, which the desktop lets the weaver
+    // activate and minimise; out of the task bar and the pager unless told otherwise.
+    Main,
+    // A window that belongs to another one (the messages, the notice, the remark sheet, the about
+    // box, the wait window): a dialog tied to that one, which every window manager keeps above it,
+    // shows while it is shown, minimises and brings back with it, and lists nowhere on its own.
+    Secondary,
+    // A help bubble: a tooltip, which no window manager manages. It stands where the program puts
+    // it, above the other windows, never takes the keyboard, and still takes the mouse.
+    Bubble,
+};
+
+// The kind as Qt says it to the window system: every kind without a frame. A window that takes no
+// keys says so, and no window manager gives it the keyboard.
+Qt::WindowFlags windowFlagsOf(WindowKind kind, bool takesKeyboard = true);
+
+// Whether a window of the kind is kept out of the task bar and the pager, the main window while
+// it is not asked into the task bar.
+bool skipsTaskbar(WindowKind kind, bool showInTaskbar);
+
+} // namespace tissage

@@ -1,0 +1,98 @@
+#include "platform/WindowManagerRoundTrip.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
+namespace tissage {
+
+namespace {
+
+xcb_connection_t* x11Connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+} // namespace
+
+WindowManagerRoundTrip::WindowManagerRoundTrip(std::chrono::milliseconds limit) {
+    limit_.setSingleShot(true);
+    limit_.setInterval(limit);
+    connect(&limit_, &QTimer::timeout, this, [this] { runAll(); });
+    xcb_connection_t* x = x11Connection();
+    if (!x)
+        return;
+    // Off the screen and never mapped: nothing of it is ever seen.
+    probe_ = xcb_generate_id(x);
+    const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_create_window(x, XCB_COPY_FROM_PARENT, probe_, xcb_setup_roots_iterator(xcb_get_setup(x)).data->root,
+                      probeLeft_, -10, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+                      XCB_CW_EVENT_MASK, &events);
+    xcb_flush(x);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+WindowManagerRoundTrip::~WindowManagerRoundTrip() {
+    if (!probe_)
+        return;
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+    if (xcb_connection_t* x = x11Connection()) {
+        xcb_destroy_window(x, probe_);
+        xcb_flush(x);
+    }
+}
+
+void WindowManagerRoundTrip::then(std::function<void()> step) {
+    xcb_connection_t* x = x11Connection();
+    if (!probe_ || !x) {
+        step();
+        return;
+    }
+    // A move to where the window stands already might be no move at all.
+    probeLeft_ = probeLeft_ == -10 ? -11 : -10;
+    const auto left = static_cast<uint32_t>(probeLeft_);
+    const unsigned int sequence = xcb_configure_window(x, probe_, XCB_CONFIG_WINDOW_X, &left).sequence;
+    xcb_flush(x);
+    waiting_.push_back({sequence, std::move(step)});
+    if (!limit_.isActive())
+        limit_.start();
+}
+
+bool WindowManagerRoundTrip::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t" || waiting_.empty())
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) == XCB_CONFIGURE_NOTIFY &&
+        static_cast<const xcb_configure_notify_event_t*>(message)->window == probe_)
+        runUpTo(event->full_sequence);
+    return false;
+}
+
+void WindowManagerRoundTrip::runUpTo(uint32_t sequence) {
+    // The X server numbers the program's requests; its word carries the number of the last one it
+    // had handled, and the move it tells of came after the request that asked for it.
+    std::vector<std::function<void()>> ready;
+    std::erase_if(waiting_, [&](Waiting& w) {
+        if (static_cast<int32_t>(sequence - w.sequence) < 0)
+            return false;
+        ready.push_back(std::move(w.step));
+        return true;
+    });
+    if (waiting_.empty())
+        limit_.stop();
+    // From the event loop, not from inside the X event's handling.
+    for (auto& step : ready)
+        QMetaObject::invokeMethod(this, std::move(step), Qt::QueuedConnection);
+}
+
+void WindowManagerRoundTrip::runAll() {
+    std::vector<Waiting> late;
+    late.swap(waiting_);
+    for (Waiting& w : late)
+        w.step();
+}
+
+} // namespace tissage

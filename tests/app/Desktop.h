@@ -1,0 +1,124 @@
+#pragma once
+// The desktop around the program on the test's X server: a window manager, a notification area,
+// another program's window. Each desktop program runs in a process group of its own, away from the
+// user's settings, and is stopped with all it started; the next one starts only once the last one's
+// processes are gone and the screen is free.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <xcb/xcb.h>
+
+#include <filesystem>
+#include <string>
+
+namespace tissage::testing_app {
+
+// A program in a process group of its own, with `home` as its home and runtime folder.
+class DesktopProcess {
+public:
+    DesktopProcess(QStringList command, const std::filesystem::path& home,
+                   const QStringList& environment = {});
+    ~DesktopProcess() { stop(); }
+    DesktopProcess(const DesktopProcess&) = delete;
+    DesktopProcess& operator=(const DesktopProcess&) = delete;
+
+    bool started() { return process_.waitForStarted(10000); }
+    bool running() const { return process_.state() != QProcess::NotRunning; }
+    // Whether it ended within `milliseconds`.
+    bool ended(int milliseconds) { return process_.waitForFinished(milliseconds); }
+    // Ends the whole group and waits until its last process is gone.
+    void stop();
+    bool stopped() const { return !running() && groupGone_; }
+    QString output() { return QString::fromLocal8Bit(process_.readAll()); }
+
+private:
+    QProcess process_;
+    pid_t group_ = 0;
+    bool groupGone_ = true;
+};
+
+// A window manager on the test's X server, with the usual answer to a click: a press of the left
+// button on a window focuses it and raises it (openbox is told so; the others do so as they come).
+// Those of GNOME, Xfce and KDE Plasma want a session bus: each gets one of its own
+// (dbus-run-session), never the program's. The compositors of Xfce and KDE Plasma are off, so that
+// the screen holds what the windows paint; mutter always composites.
+class WindowManager {
+public:
+    WindowManager(const std::string& program, const std::filesystem::path& home);
+    ~WindowManager() { stop(); }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    // Waits until the windows mapped from now on are the window manager's: it announces itself on
+    // the root window once their mapping comes to it (the announcement of one stopped before is
+    // taken away by stop()).
+    bool waitUntilManaging();
+
+    // Returns once the window manager has handled all that this program sent before (mappings,
+    // restackings, ties) and the program has handled what that made the X server send it: the
+    // window manager handles what reaches it in order and, asked to move a window that is not on
+    // the screen, moves it (every one does so for the windows it does not manage), and the X
+    // server's word of that move comes after its words before.
+    bool catchUp();
+
+    // Stops it, then waits until the screen is free for the next one.
+    void stop();
+    bool stopped() const { return process_.stopped() && released_; }
+    QString output() { return process_.output(); }
+
+private:
+    DesktopProcess process_;
+    xcb_window_t probe_ = 0;
+    int32_t probeLeft_ = -10;
+    bool released_ = false;
+};
+
+// Takes away what window managers announced on the root window (EWMH's _NET_ properties).
+void forgetWindowManager();
+
+// Whether no client manages the screen any more: none owns the selection WM_S0 and none holds the
+// redirection of the root window's children (the X server lets one client at a time hold it).
+bool screenIsFree();
+
+// A notification area (trayer), docked at the bottom right of the screen.
+class NotificationAreaProcess {
+public:
+    explicit NotificationAreaProcess(const std::filesystem::path& home);
+    // Waits until it has taken the screen's notification area (XEmbed's selection _NET_SYSTEM_TRAY_S0).
+    bool waitUntilReady();
+    void stop() { process_.stop(); }
+    bool stopped() const { return process_.stopped(); }
+    QString output() { return process_.output(); }
+
+private:
+    DesktopProcess process_;
+};
+
+// A window of another program: a client of its own on the X server, not of the program's group,
+// in the bottom right corner, away from the program's windows.
+class OtherProgramWindow {
+public:
+    OtherProgramWindow();
+    ~OtherProgramWindow();
+    OtherProgramWindow(const OtherProgramWindow&) = delete;
+    OtherProgramWindow& operator=(const OtherProgramWindow&) = delete;
+
+    xcb_window_t id() const { return window_; }
+    bool shown() const { return shown_; }
+    // Makes it the active window, as a task bar does; with no window manager, gives it the keyboard.
+    // Whether it is.
+    bool activate();
+
+private:
+    xcb_connection_t* x_ = nullptr;
+    xcb_window_t window_ = 0;
+    bool shown_ = false;
+};
+
+// Asks the window manager to activate the window, as a task bar does (EWMH's _NET_ACTIVE_WINDOW
+// from a pager).
+void activateAsTaskBar(xcb_window_t window);
+
+} // namespace tissage::testing_app

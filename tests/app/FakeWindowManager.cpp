@@ -1,0 +1,180 @@
+#include "FakeWindowManager.h"
+
+#include "XServerProbe.h"
+
+#include <QCoreApplication>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <unistd.h>
+
+namespace tissage::testing_app {
+
+namespace {
+
+constexpr uint32_t IconicStateValue = 3, NormalStateValue = 1;
+
+// A round trip on the connection: every event the X server sent it before is in its queue.
+void roundTrip(xcb_connection_t* x) {
+    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+}
+
+} // namespace
+
+FakeWindowManager::FakeWindowManager(Behaviour b) : behaviour(b) {
+    x_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(x_))
+        return;
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(x_)).data->root;
+    const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_generic_error_t* refused =
+        xcb_request_check(x_, xcb_change_window_attributes_checked(x_, root_, XCB_CW_EVENT_MASK, &events));
+    managing_ = refused == nullptr;
+    std::free(refused);
+    notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(x_), QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { handleEvents(); });
+}
+
+FakeWindowManager::~FakeWindowManager() {
+    notifier_.reset();
+    xcb_disconnect(x_);
+}
+
+void FakeWindowManager::catchUp() {
+    roundTrip(connection());
+    roundTrip(x_);
+    handleEvents();
+    roundTrip(connection());
+    QCoreApplication::processEvents();
+}
+
+void FakeWindowManager::handleEvents() {
+    // Not again from inside a handler that lets the test's events run.
+    notifier_->setEnabled(false);
+    while (xcb_generic_event_t* event = xcb_poll_for_event(x_)) {
+        handle(event);
+        std::free(event);
+    }
+    notifier_->setEnabled(true);
+}
+
+void FakeWindowManager::handle(const xcb_generic_event_t* event) {
+    switch (event->response_type & 0x7F) {
+    case XCB_MAP_REQUEST:
+        manage(reinterpret_cast<const xcb_map_request_event_t*>(event)->window);
+        break;
+    case XCB_CONFIGURE_REQUEST: {
+        const auto* request = reinterpret_cast<const xcb_configure_request_event_t*>(event);
+        if (!behaviour.answersMovesOfWindowsItDoesNotManage && isInputOnly(request->window))
+            break;
+        std::vector<uint32_t> values;
+        const uint16_t mask = request->value_mask;
+        if (mask & XCB_CONFIG_WINDOW_X)
+            values.push_back(static_cast<uint32_t>(request->x));
+        if (mask & XCB_CONFIG_WINDOW_Y)
+            values.push_back(static_cast<uint32_t>(request->y));
+        if (mask & XCB_CONFIG_WINDOW_WIDTH)
+            values.push_back(request->width);
+        if (mask & XCB_CONFIG_WINDOW_HEIGHT)
+            values.push_back(request->height);
+        if (mask & XCB_CONFIG_WINDOW_BORDER_WIDTH)
+            values.push_back(request->border_width);
+        if (mask & XCB_CONFIG_WINDOW_SIBLING)
+            values.push_back(request->sibling);
+        if (mask & XCB_CONFIG_WINDOW_STACK_MODE)
+            values.push_back(request->stack_mode);
+        xcb_configure_window(x_, request->window, mask, values.data());
+        xcb_flush(x_);
+        break;
+    }
+    case XCB_CLIENT_MESSAGE: {
+        const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+        const bool minimise =
+            message->type == atom("WM_CHANGE_STATE") && message->data.data32[0] == IconicStateValue;
+        if (minimise)
+            minimiseRequests_.insert(message->window);
+        if (minimise && !behaviour.refusesToMinimise && normal_.count(message->window) > 0) {
+            normal_.erase(message->window);
+            iconic_.insert(message->window);
+            setState(message->window, IconicStateValue);
+            xcb_unmap_window(x_, message->window);
+            xcb_flush(x_);
+        } else if (message->type == atom("_NET_ACTIVE_WINDOW") && iconic_.count(message->window) > 0) {
+            manage(message->window);
+        }
+        break;
+    }
+    case XCB_UNMAP_NOTIFY: {
+        // The program withdrew the window (a synthetic word to the root window, or its own unmap).
+        const auto* unmap = reinterpret_cast<const xcb_unmap_notify_event_t*>(event);
+        const bool synthetic = event->response_type & 0x80;
+        if (iconic_.count(unmap->window) > 0 && !synthetic)
+            break;
+        iconic_.erase(unmap->window);
+        normal_.erase(unmap->window);
+        xcb_delete_property(x_, unmap->window, atom("WM_STATE"));
+        xcb_flush(x_);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void FakeWindowManager::manage(xcb_window_t window) {
+    // Shown already: a map request of a window in the normal state changes nothing.
+    if (normal_.count(window) > 0)
+        return;
+    iconic_.erase(window);
+    normal_.insert(window);
+    if (behaviour.passesIconicWhileFraming && isTheProgramsWindow(window)) {
+        // Normal, then iconic, each seen by the program.
+        setState(window, NormalStateValue);
+        roundTrip(x_);
+        roundTrip(connection());
+        QCoreApplication::processEvents();
+        setState(window, IconicStateValue);
+        if (whileIconic)
+            whileIconic(window);
+    }
+    setState(window, NormalStateValue);
+    xcb_map_window(x_, window);
+    xcb_flush(x_);
+}
+
+void FakeWindowManager::setState(xcb_window_t window, uint32_t state) {
+    const uint32_t value[] = {state, XCB_NONE};
+    const xcb_atom_t wmState = atom("WM_STATE");
+    xcb_change_property(x_, XCB_PROP_MODE_REPLACE, window, wmState, wmState, 32, 2, value);
+    xcb_flush(x_);
+}
+
+bool FakeWindowManager::isTheProgramsWindow(xcb_window_t window) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        x_, xcb_get_property(x_, 0, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    const bool ours =
+        reply && xcb_get_property_value_length(reply) == 4 &&
+        *static_cast<const uint32_t*>(xcb_get_property_value(reply)) == static_cast<uint32_t>(::getpid());
+    std::free(reply);
+    return ours;
+}
+
+bool FakeWindowManager::isInputOnly(xcb_window_t window) {
+    xcb_get_window_attributes_reply_t* reply =
+        xcb_get_window_attributes_reply(x_, xcb_get_window_attributes(x_, window), nullptr);
+    const bool inputOnly = reply && reply->_class == XCB_WINDOW_CLASS_INPUT_ONLY;
+    std::free(reply);
+    return inputOnly;
+}
+
+xcb_atom_t FakeWindowManager::atom(const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        x_, xcb_intern_atom(x_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return value;
+}
+
+} // namespace tissage::testing_app

@@ -1,0 +1,68 @@
+#pragma once
+// A window manager of the test's own, as plain as the X conventions allow (no frames, no EWMH),
+// which can behave as some real ones do where they differ from the rest:
+//   - it passes through the iconic state while it frames a window of the program, before it maps
+//     it (fvwm3 does so for a few milliseconds; here until the program has seen it);
+//   - it may leave unanswered the moves asked of windows it does not manage;
+//   - it may refuse to minimise (mutter does, for a window it does not list in the task bar).
+// It answers a minimise request (WM_CHANGE_STATE) and a task bar's activation of a minimised
+// window, and it never answers an EWMH state request. It runs in the test's thread, over a
+// connection of its own.
+
+#include <QObject>
+#include <QSocketNotifier>
+
+#include <xcb/xcb.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace tissage::testing_app {
+
+class FakeWindowManager : public QObject {
+public:
+    struct Behaviour {
+        bool passesIconicWhileFraming = false;
+        bool answersMovesOfWindowsItDoesNotManage = true;
+        bool refusesToMinimise = false;
+    };
+
+    explicit FakeWindowManager(Behaviour behaviour);
+    ~FakeWindowManager() override;
+    FakeWindowManager(const FakeWindowManager&) = delete;
+    FakeWindowManager& operator=(const FakeWindowManager&) = delete;
+
+    // Whether it holds the screen: no other window manager runs.
+    bool managing() const { return managing_; }
+
+    // Returns once it has handled all that the program sent before, and the program what it did.
+    void catchUp();
+
+    Behaviour behaviour;
+    // Called while a window of the program passes through the iconic state, before it goes on.
+    std::function<void(xcb_window_t)> whileIconic;
+    // The requests to minimise a window it had, refused or not.
+    int minimiseRequests(xcb_window_t window) const {
+        return static_cast<int>(minimiseRequests_.count(window));
+    }
+
+private:
+    void handleEvents();
+    void handle(const xcb_generic_event_t* event);
+    void manage(xcb_window_t window);
+    void setState(xcb_window_t window, uint32_t state);
+    bool isTheProgramsWindow(xcb_window_t window);
+    bool isInputOnly(xcb_window_t window);
+    xcb_atom_t atom(const char* name);
+
+    xcb_connection_t* x_ = nullptr;
+    xcb_window_t root_ = 0;
+    bool managing_ = false;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    // Windows it shows, and those it minimised itself (their unmapping is its own).
+    std::set<xcb_window_t> normal_, iconic_;
+    std::multiset<xcb_window_t> minimiseRequests_;
+};
+
+} // namespace tissage::testing_app

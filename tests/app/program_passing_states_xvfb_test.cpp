@@ -1,0 +1,101 @@
+// The whole program on a real X server under a window manager of the test's own, which does what
+// some real ones do where they stray from the rest: it passes through the iconic state while it
+// frames a window (fvwm3 and xmonad do), it leaves unanswered the moves asked of windows it does
+// not manage and every EWMH state request. What the window manager reports is news, not the
+// weaver's request, and no wait on it lasts longer than its limit.
+#include "Desktop.h"
+#include "FakeWindowManager.h"
+#include "ProgramOnXServer.h"
+
+namespace tissage::testing_app {
+namespace {
+
+class ProgramUnderAPlainWindowManager : public ProgramOnXServer, public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QTest::qWaitFor([] { return screenIsFree(); }, 10000)) << "another window manager runs";
+        windowManager_ = std::make_unique<FakeWindowManager>(FakeWindowManager::Behaviour{});
+        ASSERT_TRUE(windowManager_->managing());
+        createProgram();
+    }
+    void TearDown() override {
+        program_.reset();
+        windowManager_.reset();
+    }
+    void settle() override { windowManager_->catchUp(); }
+    bool managed() const override { return true; }
+
+    // While the main window passes through the iconic state, until Qt has told the program.
+    void passIconicUntilTheProgramHasSeenIt() {
+        windowManager_->behaviour.passesIconicWhileFraming = true;
+        windowManager_->whileIconic = [this](xcb_window_t window) {
+            if (window != idOf(mainWindow()))
+                return;
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return mainWindow().windowHandle()->windowStates() & Qt::WindowMinimized; }, 5000))
+                << "the program was not told of the iconic state";
+        };
+    }
+
+    void expectOnTheScreenAsItWas(const std::string& when) {
+        const xcb_window_t main = idOf(mainWindow());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return viewable(main) && mainWindow().windowHandle()->isExposed(); }, 10000))
+            << "the main window is not on the screen " << when;
+        settle();
+        EXPECT_TRUE(mainWindow().isVisible()) << when;
+        EXPECT_TRUE(viewable(main)) << when;
+        EXPECT_EQ(wmStateOf(main), NormalState) << when;
+        EXPECT_FALSE(mainWindow().windowState() & Qt::WindowMinimized) << "minimised " << when;
+        EXPECT_FALSE(mainWindow().ShowInTaskbar()) << "put into the task bar " << when;
+        EXPECT_TRUE(hasState(main, "_NET_WM_STATE_SKIP_TASKBAR")) << "put into the task bar " << when;
+    }
+
+    std::unique_ptr<FakeWindowManager> windowManager_;
+};
+
+TEST_F(ProgramUnderAPlainWindowManager, APassingIconicStateAtStartUpIsNoMinimise) {
+    writeSettings();
+    passIconicUntilTheProgramHasSeenIt();
+    program_->start();
+    expectOnTheScreenAsItWas("after the start-up");
+}
+
+TEST_F(ProgramUnderAPlainWindowManager, APassingIconicStateAtAReturnFromTheNotificationAreaIsNoMinimise) {
+    writeSettings();
+    NotificationAreaProcess area(home());
+    ASSERT_TRUE(area.waitUntilReady()) << "the notification area did not start:\n"
+                                       << area.output().toStdString();
+    program_->start();
+    expectOnTheScreenAsItWas("after the start-up");
+    mainWindow().BoutonProgramme_Click(12);
+    const xcb_window_t main = idOf(mainWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !viewable(main) && !mainWindow().isVisible(); }, 10000))
+        << "the main window did not go into the notification area";
+    passIconicUntilTheProgramHasSeenIt();
+    ASSERT_TRUE(pressNotificationIcon());
+    expectOnTheScreenAsItWas("after a press on the icon");
+    program_.reset();
+    area.stop();
+}
+
+// The window manager answers neither the program's question whether it has handled what came before
+// nor its request to list the main window in the task bar, and it refuses the minimise: the program
+// goes on once each wait has reached its limit.
+TEST_F(ProgramUnderAPlainWindowManager, AWindowManagerThatDoesNotAnswerHoldsNothingUp) {
+    windowManager_->behaviour.answersMovesOfWindowsItDoesNotManage = false;
+    windowManager_->behaviour.refusesToMinimise = true;
+    program_->start();
+    FenetreMessageCourt* message = shownMessage();
+    ASSERT_NE(message, nullptr) << "the start-up reported no missing settings file";
+    expectInViewAbove(*message, "the start-up's message");
+    mainWindow().BoutonProgramme_Click(16);
+    expectInViewAbove(*message, "the message, after a refresh");
+    mainWindow().BoutonProgramme_Click(12);
+    const xcb_window_t main = idOf(mainWindow());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windowManager_->minimiseRequests(main) >= 2; }, 10000))
+        << "the minimise was not asked again once listed in the task bar";
+}
+
+} // namespace
+} // namespace tissage::testing_app
