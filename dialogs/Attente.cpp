@@ -10,8 +10,6 @@ Attente::Attente(DialogServices& services)
     : Form(services.screen), PicTransparente(this), Remarque(&PicTransparente), LblPourcent(&PicTransparente),
       services_(services) {
     setCaption(QStringLiteral("Attente"));
-    // It only shows the progress.
-    setTakesKeyboard(false);
     surface().move(3585, 3825, 8205, 2790);
 
     PicTransparente.surface().setBackColor(RGB(255, 224, 192));

@@ -125,37 +125,6 @@ void setSkipTaskbar(const QWindow& window, bool skip) {
     xcb_flush(x);
 }
 
-bool statesSkipTaskbar(const QWindow& window) {
-    xcb_connection_t* x = x11Connection();
-    const xcb_window_t id = idOf(window);
-    if (!x || !id)
-        return false;
-    const std::vector<xcb_atom_t> states = statesOf(x, id);
-    return std::find(states.begin(), states.end(), atomNamed(x, "_NET_WM_STATE_SKIP_TASKBAR")) !=
-           states.end();
-}
-
-void forgetManagement(const QWindow& window) {
-    xcb_connection_t* x = x11Connection();
-    const xcb_window_t id = idOf(window);
-    if (!x || !id)
-        return;
-    std::vector<xcb_atom_t> states = statesOf(x, id);
-    const xcb_atom_t hidden = atomNamed(x, "_NET_WM_STATE_HIDDEN");
-    if (std::erase(states, hidden) > 0)
-        writeStates(x, id, states);
-    // WM_HINTS: flags, input, initial state, ...; the start is normal unless the program asks
-    // for a minimised one.
-    std::vector<uint32_t> hints = cardinals(x, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 9);
-    constexpr uint32_t StateHint = 1u << 1;
-    if (hints.size() >= 3 && (hints[0] & StateHint) && hints[2] != NormalState) {
-        hints[2] = NormalState;
-        xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
-                            static_cast<uint32_t>(hints.size()), hints.data());
-    }
-    xcb_flush(x);
-}
-
 void requestIconic(const QWindow& window) {
     xcb_connection_t* x = x11Connection();
     const xcb_window_t id = idOf(window);
@@ -183,17 +152,6 @@ void writeTie(const QWindow& window, const QWindow* owner) {
     xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
                         &ownerId);
     xcb_flush(x);
-}
-
-bool isStatesChange(const QWindow& window, const QByteArray& eventType, const void* event) {
-    xcb_connection_t* x = x11Connection();
-    if (!x || eventType != "xcb_generic_event_t")
-        return false;
-    const auto* generic = static_cast<const xcb_generic_event_t*>(event);
-    if ((generic->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
-        return false;
-    const auto* change = static_cast<const xcb_property_notify_event_t*>(event);
-    return change->window == idOf(window) && change->atom == atomNamed(x, "_NET_WM_STATE");
 }
 
 } // namespace tissage::desktop

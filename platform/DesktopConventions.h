@@ -19,15 +19,6 @@ ManagedState managedState(const QWindow& window);
 // it, which it reads when it maps the window; asked of the window manager that manages it.
 void setSkipTaskbar(const QWindow& window, bool skip);
 
-// Whether the window's states, as they stand on the X server, keep it out of the task bar.
-bool statesSkipTaskbar(const QWindow& window);
-
-// A window the program hid keeps nothing of the window manager's care: not the hidden state a
-// window manager left among its states (openbox does, and Qt keeps every state it does not write
-// itself, so the window would be mapped minimised again), nor a minimised start (Qt's X11 layer maps
-// a hidden window as it leaves the minimised state, before it writes the normal start).
-void forgetManagement(const QWindow& window);
-
 // Asks the window manager to minimise the window (ICCCM's WM_CHANGE_STATE to Iconic).
 void requestIconic(const QWindow& window);
 
@@ -37,8 +28,5 @@ void requestNormal(const QWindow& window);
 // Tells the window manager that the window belongs to `owner` (ICCCM's WM_TRANSIENT_FOR), or, with
 // no owner, to the program's group of windows (the root window).
 void writeTie(const QWindow& window, const QWindow* owner);
-
-// Whether an event the window received is the X server's word that the window's states changed.
-bool isStatesChange(const QWindow& window, const QByteArray& eventType, const void* event);
 
 } // namespace tissage::desktop

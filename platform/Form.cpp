@@ -34,12 +34,6 @@ Form::Form(const ScreenMetrics& screen, WindowKind kind)
     setFocusPolicy(Qt::StrongFocus);
     applyWindowFlags();
     placeFromSurface();
-    listingLimit_.setSingleShot(true);
-    listingLimit_.setInterval(WindowManagerWaitLimit);
-    connect(&listingLimit_, &QTimer::timeout, this, [this] {
-        if (minimiseWhenListed_)
-            minimiseNow();
-    });
 }
 
 Form::~Form() {
@@ -76,12 +70,10 @@ void Form::Show() {
     }
     show();
     // The headless platform of the tests cannot raise windows and says so on every show. A
-    // minimised window, or one tied to it, raised or made active, is brought back by the window
-    // manager.
+    // minimised window raised or made active is brought back by the window manager.
     if (QGuiApplication::platformName() != QLatin1String("offscreen") &&
         !(windowState() & Qt::WindowMinimized)) {
         raise();
-        raiseOwnedWindows();
         // The window manager gives the keyboard to the window shown last, a message shown during
         // the start-up among them (openbox does): the main window takes it back.
         if (ownsWindows_ && shownAfresh)
@@ -106,11 +98,6 @@ std::vector<Form*> Form::shownOwnedWindows() const {
     return shown;
 }
 
-void Form::raiseOwnedWindows() {
-    for (Form* owned : shownOwnedWindows())
-        owned->raise();
-}
-
 void Form::reclaimOwnedWindows() {
     // The window is back on the screen. A window manager forgets the tie of a window to one it no
     // longer manages (KWin and openbox do, once the owner was hidden), and reads it again only when
@@ -127,19 +114,14 @@ void Form::reclaimOwnedWindows() {
     }
     if (!roundTrip_)
         roundTrip_ = std::make_unique<WindowManagerRoundTrip>();
+    // Raised once tied: a plain X server knows no tie and keeps on top the window mapped last, and
+    // openbox keeps below this window one whose tie it read after it had mapped this one.
     roundTrip_->then([this] {
         for (Form* window : shownOwnedWindows()) {
             desktop::writeTie(*window->windowHandle(), windowHandle());
             window->raise();
         }
     });
-}
-
-bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-    if (minimiseWhenListed_ && desktop::isStatesChange(*windowHandle(), eventType, message) &&
-        !desktop::statesSkipTaskbar(*windowHandle()))
-        minimiseNow();
-    return QWidget::nativeEvent(eventType, message, result);
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* e) {
@@ -196,10 +178,6 @@ void Form::hideEvent(QHideEvent* e) {
     if (e->spontaneous())
         return;
     cameOnScreen_ = false;
-    minimiseWhenListed_ = false;
-    listingLimit_.stop();
-    if (windowHandle())
-        desktop::forgetManagement(*windowHandle());
     // A modal window hidden by the program ends its modal show, as unloading does: otherwise an
     // invisible window would keep the others from taking input.
     if (modalLoop_)
@@ -234,24 +212,11 @@ void Form::setShowInTaskbar(bool show) {
 }
 
 void Form::Minimise() {
-    // Still out of the task bar for the window manager: it is asked once that has changed.
-    if (isVisible() && desktop::managedState(*windowHandle()) != desktop::ManagedState::Unmanaged &&
-        desktop::statesSkipTaskbar(*windowHandle()) && !skipsTaskbar(kind_, showInTaskbar_)) {
-        minimiseWhenListed_ = true;
-        listingLimit_.start();
-        return;
-    }
-    minimiseNow();
-}
-
-void Form::minimiseNow() {
-    minimiseWhenListed_ = false;
-    listingLimit_.stop();
     // Minimised already for Qt (the minimise command's own step), not for the window manager,
-    // which may have refused it: asked again.
-    if (windowState() & Qt::WindowMinimized) {
-        if (isVisible())
-            desktop::requestIconic(*windowHandle());
+    // which may have refused it: mutter minimises no window it does not list in the task bar, and a
+    // window just put there is asked again.
+    if ((windowState() & Qt::WindowMinimized) && isVisible()) {
+        desktop::requestIconic(*windowHandle());
         return;
     }
     setWindowState(windowState() | Qt::WindowMinimized);

@@ -12,7 +12,6 @@
 #include "platform/WindowKind.h"
 
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -58,10 +57,9 @@ public:
     void setCaption(const QString& caption) { setWindowTitle(caption); }
 
     // The window this one belongs to and stays above while both are shown (the main window, for the
-    // program's messages): the window becomes a secondary window tied to it. Each time the owner is
-    // shown or raised this one is raised again above it, since a plain X server knows no such tie
-    // and stacks the window shown last on top; and each time the owner comes back on the screen,
-    // the window manager is told the tie again and brings back those it kept minimised with it.
+    // program's messages): the window becomes a secondary window tied to it. Each time the owner
+    // comes back on the screen, the window manager is told the tie again, brings back those it kept
+    // minimised with it, and they are raised above it.
     void setOwner(Form* owner);
     Form* Owner() const { return owner_; }
 
@@ -77,9 +75,7 @@ public:
     bool ShowInTaskbar() const { return showInTaskbar_; }
 
     // Minimised by the desktop: at once where the window is hidden (it is shown minimised), or
-    // asked of the window manager. A window just put into the task bar is minimised once the window
-    // manager lists it there (mutter minimises no window it does not list), or once the wait for
-    // that has reached its limit.
+    // asked of the window manager, again where the window was minimised already for Qt.
     void Minimise();
 
     // Whether the window has come on the screen since it was last shown or minimised. A window
@@ -139,7 +135,6 @@ protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void changeEvent(QEvent* e) override;
-    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void surfaceDrawn(const QRect& pixels) override;
@@ -149,9 +144,7 @@ private:
     void placeFromSurface();
     void tieToOwner();
     std::vector<Form*> shownOwnedWindows() const;
-    void raiseOwnedWindows();
     void reclaimOwnedWindows();
-    void minimiseNow();
     bool eventFilter(QObject* watched, QEvent* e) override;
     WindowKind kind_;
     bool takesKeyboard_ = true;
@@ -164,9 +157,6 @@ private:
     bool cameOnScreen_ = false;
     // Other windows belong to this one.
     bool ownsWindows_ = false;
-    // To be minimised once the window manager lists the window in the task bar.
-    bool minimiseWhenListed_ = false;
-    QTimer listingLimit_;
     std::unique_ptr<WindowManagerRoundTrip> roundTrip_;
     int pointer_ = PointerDefault;
     QPixmap icon_;

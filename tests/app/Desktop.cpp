@@ -277,6 +277,11 @@ bool OtherProgramWindow::activate() {
     return QTest::qWaitFor([this] { return activeWindow() == window_; }, 10000);
 }
 
+void minimiseAsTheDesktop(xcb_window_t window) {
+    constexpr uint32_t Iconic = 3;
+    sendToRoot(connection(), rootWindow(), window, atomNamed("WM_CHANGE_STATE"), {Iconic});
+}
+
 void activateAsTaskBar(xcb_window_t window) {
     sendToRoot(connection(), rootWindow(), window, atomNamed("_NET_ACTIVE_WINDOW"),
                {SourcePager, XCB_CURRENT_TIME, 0});

@@ -121,4 +121,8 @@ private:
 // from a pager).
 void activateAsTaskBar(xcb_window_t window);
 
+// Asks the window manager to minimise the window, as the desktop's own minimise does (a key of the
+// window manager's, a task bar's menu: ICCCM's WM_CHANGE_STATE).
+void minimiseAsTheDesktop(xcb_window_t window);
+
 } // namespace tissage::testing_app

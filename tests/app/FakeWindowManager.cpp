@@ -3,6 +3,7 @@
 #include "XServerProbe.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include <cstdlib>
 #include <cstring>
@@ -34,10 +35,12 @@ FakeWindowManager::FakeWindowManager(Behaviour b) : behaviour(b) {
     managing_ = refused == nullptr;
     std::free(refused);
     notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(x_), QSocketNotifier::Read);
+    QCoreApplication::instance()->installNativeEventFilter(this);
     connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { handleEvents(); });
 }
 
 FakeWindowManager::~FakeWindowManager() {
+    QCoreApplication::instance()->removeNativeEventFilter(this);
     notifier_.reset();
     xcb_disconnect(x_);
 }
@@ -131,11 +134,8 @@ void FakeWindowManager::manage(xcb_window_t window) {
     normal_.insert(window);
     if (behaviour.passesIconicWhileFraming && isTheProgramsWindow(window)) {
         // Normal, then iconic, each seen by the program.
-        setState(window, NormalStateValue);
-        roundTrip(x_);
-        roundTrip(connection());
-        QCoreApplication::processEvents();
-        setState(window, IconicStateValue);
+        setStateSeen(window, NormalStateValue);
+        setStateSeen(window, IconicStateValue);
         if (whileIconic)
             whileIconic(window);
     }
@@ -149,6 +149,26 @@ void FakeWindowManager::setState(xcb_window_t window, uint32_t state) {
     const xcb_atom_t wmState = atom("WM_STATE");
     xcb_change_property(x_, XCB_PROP_MODE_REPLACE, window, wmState, wmState, 32, 2, value);
     xcb_flush(x_);
+}
+
+void FakeWindowManager::setStateSeen(xcb_window_t window, uint32_t state) {
+    awaited_ = window;
+    seen_ = false;
+    setState(window, state);
+    if (!QTest::qWaitFor([this] { return seen_; }, 5000))
+        qWarning("FakeWindowManager: the program did not see the state of %x", window);
+    awaited_ = 0;
+}
+
+bool FakeWindowManager::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if (awaited_ != 0 && eventType == "xcb_generic_event_t" &&
+        (event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY) {
+        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        // The program handles it once this filter has seen it, before the test's wait looks again.
+        seen_ = seen_ || (change->window == awaited_ && change->atom == atom("WM_STATE"));
+    }
+    return false;
 }
 
 bool FakeWindowManager::isTheProgramsWindow(xcb_window_t window) {

@@ -9,6 +9,7 @@
 // window, and it never answers an EWMH state request. It runs in the test's thread, over a
 // connection of its own.
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QSocketNotifier>
 
@@ -20,7 +21,7 @@
 
 namespace tissage::testing_app {
 
-class FakeWindowManager : public QObject {
+class FakeWindowManager : public QObject, public QAbstractNativeEventFilter {
 public:
     struct Behaviour {
         bool passesIconicWhileFraming = false;
@@ -48,6 +49,10 @@ public:
     }
 
 private:
+    // The program's own events, seen as it handles them (it runs in this process).
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    // Writes the window's state and returns once the program has handled the X server's word of it.
+    void setStateSeen(xcb_window_t window, uint32_t state);
     void handleEvents();
     void handle(const xcb_generic_event_t* event);
     void manage(xcb_window_t window);
@@ -63,6 +68,8 @@ private:
     // Windows it shows, and those it minimised itself (their unmapping is its own).
     std::set<xcb_window_t> normal_, iconic_;
     std::multiset<xcb_window_t> minimiseRequests_;
+    xcb_window_t awaited_ = 0;
+    bool seen_ = false;
 };
 
 } // namespace tissage::testing_app

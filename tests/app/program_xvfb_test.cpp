@@ -7,6 +7,8 @@
 #include "FakeLoom.h"
 #include "ProgramOnXServer.h"
 
+#include <vector>
+
 namespace tissage::testing_app {
 namespace {
 
@@ -50,13 +52,31 @@ protected:
         return GetParam().windowManager && std::string(GetParam().windowManager) == "mutter";
     }
 
-    // The main window minimised by its own button, then brought back by `bringBack`; the message
-    // comes back with it, above it.
+    // How the main window is minimised: by its own button, or by the desktop (which mutter does
+    // not do for a window out of the task bar: it lets no one minimise it).
+    struct Minimise {
+        const char* how;
+        bool byTheDesktop;
+    };
+    std::vector<Minimise> minimises(int rounds) const {
+        std::vector<Minimise> all;
+        for (int round = 0; round < rounds; ++round)
+            all.push_back(round % 2 == 1 && !underMutter() ? Minimise{"by the desktop", true}
+                                                           : Minimise{"by the minimise button", false});
+        return all;
+    }
+
+    // The main window minimised, then brought back by `bringBack`; the message comes back with it,
+    // above it.
     template <typename BringBack>
-    void minimiseAndBringBack(FenetreMessageCourt& message, const std::string& how, BringBack bringBack) {
-        SCOPED_TRACE(how);
-        mainWindow().BoutonProgramme_Click(12);
+    void minimiseAndBringBack(FenetreMessageCourt& message, const Minimise& minimise, const std::string& how,
+                              BringBack bringBack) {
+        SCOPED_TRACE(std::string("minimised ") + minimise.how + ", brought back " + how);
         const xcb_window_t main = idOf(mainWindow());
+        if (minimise.byTheDesktop)
+            minimiseAsTheDesktop(main);
+        else
+            mainWindow().BoutonProgramme_Click(12);
         bringBack(main);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
@@ -132,14 +152,17 @@ TEST_P(ProgramOnX11, MinimisedIntoTheTaskBarTheMainWindowComesBackWithItsMessage
     FenetreMessageCourt* message = shownMessage();
     ASSERT_NE(message, nullptr) << "the start-up reported no missing settings file";
     expectInViewAbove(*message, "the start-up's message");
-    minimiseAndBringBack(*message, "from the task bar", [&](xcb_window_t main) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return wmStateOf(main) == IconicState; }, 10000))
-            << "the main window was not minimised: state " << wmStateOf(main).value_or(XCB_NONE);
-        EXPECT_FALSE(hasState(main, "_NET_WM_STATE_SKIP_TASKBAR")) << "minimised out of the task bar";
-        settle();
-        EXPECT_EQ(wmStateOf(main), IconicState) << "the main window came back by itself";
-        activateAsTaskBar(main);
-    });
+    for (const Minimise& minimise : minimises(2))
+        minimiseAndBringBack(*message, minimise, "from the task bar", [&](xcb_window_t main) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return wmStateOf(main) == IconicState; }, 10000))
+                << "the main window was not minimised: state " << wmStateOf(main).value_or(XCB_NONE);
+            // The task bar brings it back from there.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !hasState(main, "_NET_WM_STATE_SKIP_TASKBAR"); }, 10000))
+                << "minimised out of the task bar";
+            settle();
+            EXPECT_EQ(wmStateOf(main), IconicState) << "the main window came back by itself";
+            activateAsTaskBar(main);
+        });
 }
 
 // With a notification area the minimise button puts the main window there, and one press on the
@@ -154,13 +177,12 @@ TEST_P(ProgramOnX11, MinimisedIntoTheNotificationAreaOnePressOnTheIconBringsItBa
     FenetreMessageCourt* message = shownMessage();
     ASSERT_NE(message, nullptr) << "the start-up reported no missing settings file";
     expectInViewAbove(*message, "the start-up's message");
-    for (int round = 1; round <= 5; ++round)
-        minimiseAndBringBack(*message, "from the notification area (" + std::to_string(round) + ")",
-                             [&](xcb_window_t main) {
-                                 ASSERT_TRUE(QTest::qWaitFor([&] { return !viewable(main); }, 10000))
-                                     << "the main window is still on the screen";
-                                 ASSERT_TRUE(pressNotificationIcon());
-                             });
+    for (const Minimise& minimise : minimises(5))
+        minimiseAndBringBack(*message, minimise, "from the notification area", [&](xcb_window_t main) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !viewable(main); }, 10000))
+                << "the main window is still on the screen";
+            ASSERT_TRUE(pressNotificationIcon());
+        });
     program_.reset();
     area.stop();
     EXPECT_TRUE(area.stopped());
