@@ -29,6 +29,10 @@ FakeWindowManager::FakeWindowManager(Behaviour b) : behaviour(b) {
     if (xcb_connection_has_error(x_))
         return;
     root_ = xcb_setup_roots_iterator(xcb_get_setup(x_)).data->root;
+    wmState_ = atom("WM_STATE");
+    changeState_ = atom("WM_CHANGE_STATE");
+    activeWindow_ = atom("_NET_ACTIVE_WINDOW");
+    pid_ = atom("_NET_WM_PID");
     const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_generic_error_t* refused =
         xcb_request_check(x_, xcb_change_window_attributes_checked(x_, root_, XCB_CW_EVENT_MASK, &events));
@@ -94,8 +98,7 @@ void FakeWindowManager::handle(const xcb_generic_event_t* event) {
     }
     case XCB_CLIENT_MESSAGE: {
         const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
-        const bool minimise =
-            message->type == atom("WM_CHANGE_STATE") && message->data.data32[0] == IconicStateValue;
+        const bool minimise = message->type == changeState_ && message->data.data32[0] == IconicStateValue;
         if (minimise)
             minimiseRequests_.insert(message->window);
         if (minimise && !behaviour.refusesToMinimise && normal_.count(message->window) > 0) {
@@ -104,7 +107,7 @@ void FakeWindowManager::handle(const xcb_generic_event_t* event) {
             setState(message->window, IconicStateValue);
             xcb_unmap_window(x_, message->window);
             xcb_flush(x_);
-        } else if (message->type == atom("_NET_ACTIVE_WINDOW") && iconic_.count(message->window) > 0) {
+        } else if (message->type == activeWindow_ && iconic_.count(message->window) > 0) {
             manage(message->window);
         }
         break;
@@ -117,7 +120,7 @@ void FakeWindowManager::handle(const xcb_generic_event_t* event) {
             break;
         iconic_.erase(unmap->window);
         normal_.erase(unmap->window);
-        xcb_delete_property(x_, unmap->window, atom("WM_STATE"));
+        xcb_delete_property(x_, unmap->window, wmState_);
         xcb_flush(x_);
         break;
     }
@@ -146,8 +149,7 @@ void FakeWindowManager::manage(xcb_window_t window) {
 
 void FakeWindowManager::setState(xcb_window_t window, uint32_t state) {
     const uint32_t value[] = {state, XCB_NONE};
-    const xcb_atom_t wmState = atom("WM_STATE");
-    xcb_change_property(x_, XCB_PROP_MODE_REPLACE, window, wmState, wmState, 32, 2, value);
+    xcb_change_property(x_, XCB_PROP_MODE_REPLACE, window, wmState_, wmState_, 32, 2, value);
     xcb_flush(x_);
 }
 
@@ -166,14 +168,14 @@ bool FakeWindowManager::nativeEventFilter(const QByteArray& eventType, void* mes
         (event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY) {
         const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
         // The program handles it once this filter has seen it, before the test's wait looks again.
-        seen_ = seen_ || (change->window == awaited_ && change->atom == atom("WM_STATE"));
+        seen_ = seen_ || (change->window == awaited_ && change->atom == wmState_);
     }
     return false;
 }
 
 bool FakeWindowManager::isTheProgramsWindow(xcb_window_t window) {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        x_, xcb_get_property(x_, 0, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(x_, xcb_get_property(x_, 0, window, pid_, XCB_ATOM_CARDINAL, 0, 1), nullptr);
     const bool ours =
         reply && xcb_get_property_value_length(reply) == 4 &&
         *static_cast<const uint32_t*>(xcb_get_property_value(reply)) == static_cast<uint32_t>(::getpid());

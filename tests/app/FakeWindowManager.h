@@ -60,6 +60,10 @@ private:
     bool isTheProgramsWindow(xcb_window_t window);
     bool isInputOnly(xcb_window_t window);
     xcb_atom_t atom(const char* name);
+    // Asked once: a question to the X server reads the events that came before its answer, and
+    // those read outside handleEvents() would wait for the next one.
+    xcb_atom_t wmState_ = XCB_ATOM_NONE, changeState_ = XCB_ATOM_NONE, activeWindow_ = XCB_ATOM_NONE,
+               pid_ = XCB_ATOM_NONE;
 
     xcb_connection_t* x_ = nullptr;
     xcb_window_t root_ = 0;

@@ -75,12 +75,32 @@ inline QWidget* notificationIcon() {
     return nullptr;
 }
 
-// A press of the left button on the icon, through the X server as the weaver's is.
+// Counts the moves of the pointer over a widget.
+struct Moves : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseMove)
+            ++count;
+        return false;
+    }
+};
+
+// A press of the left button on the icon, through the X server as the weaver's is. Qt takes a press
+// for the second of a double click when it comes soon after a press at the same place, also on
+// another window: the pointer first crosses the icon, as the weaver's does.
 inline ::testing::AssertionResult pressNotificationIcon() {
     QWidget* icon = nullptr;
     if (!QTest::qWaitFor([&] { return (icon = notificationIcon()) != nullptr; }, 10000))
         return ::testing::AssertionFailure() << "no icon in the notification area";
+    const QPoint corner = rootPlaceOf(idOf(*icon)) + QPoint(1, 1);
     const QPoint at = rootPlaceOf(idOf(*icon)) + QPoint(icon->width() / 2, icon->height() / 2);
+    Moves moves;
+    icon->installEventFilter(&moves);
+    const bool crossed = xdotool({"mousemove", QString::number(corner.x()), QString::number(corner.y())}) &&
+                         QTest::qWaitFor([&] { return moves.count > 0; }, 10000);
+    icon->removeEventFilter(&moves);
+    if (!crossed)
+        return ::testing::AssertionFailure() << "the pointer did not reach the icon";
     if (!xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}))
         return ::testing::AssertionFailure() << "xdotool failed";
     return ::testing::AssertionSuccess();
