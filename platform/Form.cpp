@@ -316,9 +316,12 @@ void Form::surfaceGeometryChanged() { placeFromSurface(); }
 void Form::surfaceRefreshRequested() { repaintNow(*this); }
 
 void Form::placeFromSurface() {
-    // A window has at least one pixel: the desktop refuses empty ones.
-    setGeometry(surface().pixelLeft(), surface().pixelTop(), std::max(1, surface().pixelWidth()),
-                std::max(1, surface().pixelHeight()));
+    // A window has at least one pixel: the desktop refuses empty ones. It has the one size the
+    // program gives it, and says so: a tiling window manager (xmonad, bspwm) leaves a window of one
+    // size where the program puts it rather than stretching it over its tile.
+    const QSize size(std::max(1, surface().pixelWidth()), std::max(1, surface().pixelHeight()));
+    setFixedSize(size);
+    setGeometry(QRect(QPoint(surface().pixelLeft(), surface().pixelTop()), size));
 }
 
 } // namespace tissage

@@ -196,6 +196,17 @@ protected:
             << which << " is not where the program placed it";
     }
 
+    // The screen as it stands, kept as a picture in the folder TISSAGE_X11_SHOTS names, if it does.
+    void shoot(const std::string& name) {
+        const QByteArray folder = qgetenv("TISSAGE_X11_SHOTS");
+        if (folder.isEmpty())
+            return;
+        settle();
+        screenNow().save(QString::fromLocal8Bit(folder) + '/' + QString::fromStdString(shotPrefix() + name) +
+                         ".png");
+    }
+    virtual std::string shotPrefix() const { return {}; }
+
     // The keyboard goes to the main window.
     void expectKeyboardOnMainWindow(const std::string& when) {
         settle();

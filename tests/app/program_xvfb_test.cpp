@@ -48,6 +48,7 @@ protected:
         }
     }
     bool managed() const override { return windowManager_ != nullptr; }
+    std::string shotPrefix() const override { return std::string(GetParam().name) + "-"; }
     bool underMutter() const override {
         return GetParam().windowManager && std::string(GetParam().windowManager) == "mutter";
     }
@@ -88,6 +89,9 @@ protected:
             << "the main window did not come back " << how << ": state "
             << wmStateOf(main).value_or(XCB_NONE);
         expectInViewAbove(message, "the message, once the main window came back " + how);
+        shoot(std::string("back-") +
+              (how == "from the task bar" ? "from-task-bar" : "from-notification-area") +
+              (minimise.byTheDesktop ? "-desktop-minimise" : "-button"));
         ASSERT_TRUE(clickMainWindowBeside(message));
         expectInViewAbove(message, "the message, after a click on the main window come back " + how);
     }
@@ -102,6 +106,7 @@ TEST_P(ProgramOnX11, AtStartUpTheWindowsShownStayInViewAboveTheMainWindowWhichHa
     ASSERT_NE(message, nullptr) << "the start-up reported no missing settings file";
     EXPECT_TRUE(message->geometry().intersects(mainWindow().geometry()));
     expectInViewAbove(*message, "the start-up's message");
+    shoot("start-up");
     expectKeyboardOnMainWindow("after the start-up");
     ASSERT_TRUE(clickMainWindowBeside(*message));
     expectInViewAbove(*message, "the start-up's message, after a click on the main window");
@@ -136,6 +141,7 @@ TEST_P(ProgramOnX11, ARefreshKeepsTheMessageUpAboveTheMainWindowWhichHasTheKeybo
         ASSERT_NE(message, nullptr) << "no message up after " << refresh.which;
         const std::string which = std::string("the message, after ") + refresh.which;
         expectInViewAbove(*message, which);
+        shoot(refresh.reportsTheSettingsMissing ? "refresh-with-report" : "refresh-without-report");
         expectKeyboardOnMainWindow(std::string("after ") + refresh.which);
         ASSERT_TRUE(clickMainWindowBeside(*message));
         expectInViewAbove(*message, which + " and a click on the main window");
@@ -219,6 +225,7 @@ TEST_P(ProgramOnX11, TheUnplugReportIsSeenWhileAnotherProgramIsActive) {
         << "the unplug was not reported";
     FenetreMessageCourt& message = *shownMessage();
     expectInViewAbove(message, "the unplug's report");
+    shoot("unplug-while-another-program-is-active");
     EXPECT_FALSE(states.wasIconified(message)) << "the unplug's report was iconified";
 }
 
@@ -262,6 +269,7 @@ TEST_P(ProgramOnX11, TheHelpBubblesAreSeenBesideTheirControls) {
         EXPECT_EQ(rootPlaceOf(idOf(bubble)),
                   QPoint(bubble.surface().pixelLeft(), bubble.surface().pixelTop()))
             << "the bubble is not where the program placed it";
+        shoot("bubble-of-button-" + std::to_string(hover.button));
     }
 }
 
