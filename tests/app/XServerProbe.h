@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QScreen>
+#include <QSize>
 #include <QWidget>
 #include <QWindow>
 
@@ -77,6 +78,17 @@ inline xcb_window_t transientFor(xcb_window_t window) {
 inline bool hasState(xcb_window_t window, const char* state) {
     const std::vector<uint32_t> states = values32(window, atomNamed("_NET_WM_STATE"), XCB_ATOM_ATOM);
     return std::find(states.begin(), states.end(), atomNamed(state)) != states.end();
+}
+
+// The one size the window says it has (ICCCM's WM_NORMAL_HINTS, its minimum and maximum the same),
+// or an empty size where it says it can take others.
+inline QSize oneSizeOf(xcb_window_t window) {
+    const std::vector<uint32_t> hints = values32(window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+    constexpr uint32_t MinimumSize = 1u << 4, MaximumSize = 1u << 5;
+    if (hints.size() < 9 || !(hints[0] & MinimumSize) || !(hints[0] & MaximumSize) || hints[5] != hints[7] ||
+        hints[6] != hints[8])
+        return {};
+    return QSize(static_cast<int>(hints[5]), static_cast<int>(hints[6]));
 }
 
 // The client that manages the screen, as the X conventions have a window manager announce it:

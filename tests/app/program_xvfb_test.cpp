@@ -111,6 +111,9 @@ TEST_P(ProgramOnX11, AtStartUpTheWindowsShownStayInViewAboveTheMainWindowWhichHa
     ASSERT_TRUE(clickMainWindowBeside(*message));
     expectInViewAbove(*message, "the start-up's message, after a click on the main window");
     EXPECT_FALSE(states.wasIconified(*message)) << "the start-up's message was iconified";
+    // Of one size each: a tiling window manager leaves them where the program puts them.
+    EXPECT_EQ(oneSizeOf(idOf(mainWindow())), mainWindow().size());
+    EXPECT_EQ(oneSizeOf(idOf(*message)), message->size());
     Attente* attente = program_->fenetres().attente.ifLoaded();
     ASSERT_NE(attente, nullptr) << "the start-up showed no wait window";
     EXPECT_TRUE(states.wasMapped(*attente)) << "the start-up's wait window never came on the screen";
