@@ -125,6 +125,18 @@ void setSkipTaskbar(const QWindow& window, bool skip) {
     xcb_flush(x);
 }
 
+void declareOrdinary(const QWindow& window) {
+    xcb_connection_t* x = x11Connection();
+    const xcb_window_t id = idOf(window);
+    if (!x || !id)
+        return;
+    const xcb_atom_t types[] = {atomNamed(x, "_KDE_NET_WM_WINDOW_TYPE_OVERRIDE"),
+                                atomNamed(x, "_NET_WM_WINDOW_TYPE_NORMAL")};
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, id, atomNamed(x, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32,
+                        2, types);
+    xcb_flush(x);
+}
+
 void requestIconic(const QWindow& window) {
     xcb_connection_t* x = x11Connection();
     const xcb_window_t id = idOf(window);

@@ -4,8 +4,6 @@
 // it belongs to, minimising and bringing back. Only an X server has a window manager to tell;
 // elsewhere (the headless platform of the tests) every call does nothing.
 
-#include <QByteArray>
-
 class QWindow;
 
 namespace tissage::desktop {
@@ -18,6 +16,11 @@ ManagedState managedState(const QWindow& window);
 // _NET_WM_STATE_SKIP_PAGER): written into the window's own states while no window manager manages
 // it, which it reads when it maps the window; asked of the window manager that manages it.
 void setSkipTaskbar(const QWindow& window, bool skip);
+
+// The window is an ordinary one, borderless (EWMH's _NET_WM_WINDOW_TYPE: KDE's borderless type, then
+// NORMAL), as Qt says of its own windows that are not dialogs. Qt's X11 layer writes the type when it
+// makes the window and when its kind changes, not when it maps it.
+void declareOrdinary(const QWindow& window);
 
 // Asks the window manager to minimise the window (ICCCM's WM_CHANGE_STATE to Iconic).
 void requestIconic(const QWindow& window);

@@ -63,9 +63,15 @@ void Form::Show() {
     placeFromSurface();
     tieToOwner();
     const bool shownAfresh = !isVisible();
-    // The window manager reads the states when it maps the window.
+    // The window manager reads the type and the states when it maps the window.
     if (shownAfresh && kind_ != WindowKind::Bubble) {
         winId();
+        // Qt tells a window tied to another one as a dialog. mutter moves a modal dialog to the top
+        // of the window it belongs to where it is told to attach them (GNOME Shell tells it), and
+        // lists a dialog in the task bar whenever it did not know that window as it mapped it:
+        // the program's own windows stand where the program puts them and are never listed.
+        if (kind_ == WindowKind::Secondary)
+            desktop::declareOrdinary(*windowHandle());
         desktop::setSkipTaskbar(*windowHandle(), skipsTaskbar(kind_, showInTaskbar_));
     }
     show();

@@ -13,8 +13,8 @@ enum class WindowKind {
     // activate and minimise; out of the task bar and the pager unless told otherwise.
     Main,
     // A window that belongs to another one (the messages, the notice, the remark sheet, the about
-    // box, the wait window): a dialog tied to that one, which every window manager keeps above it,
-    // shows while it is shown, minimises and brings back with it, and lists nowhere on its own.
+    // box, the wait window): an ordinary window tied to that one, which every window manager keeps
+    // above it, minimises and brings back with it, and lists nowhere on its own.
     Secondary,
     // A help bubble: a tooltip, which no window manager manages. It stands where the program puts
     // it, above the other windows, never takes the keyboard, and still takes the mouse.

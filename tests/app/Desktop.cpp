@@ -124,11 +124,19 @@ WindowManager::WindowManager(const std::string& program, const std::filesystem::
               }
               if (program == "xfwm4")
                   return {"dbus-run-session", "--", "xfwm4", "--compositor=off"};
-              if (program == "mutter")
+              if (program == "mutter") {
+                  // As GNOME Shell sets it: a modal dialog is attached to the window it belongs to.
+                  std::filesystem::create_directories(home / "glib-2.0" / "settings");
+                  std::ofstream(home / "glib-2.0" / "settings" / "keyfile")
+                      << "[org/gnome/mutter]\nattach-modal-dialogs=true\n";
                   return {"dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"};
+              }
               return {"dbus-run-session", "--", QString::fromStdString(program)};
           }(),
-          home, program == "kwin_x11" ? QStringList{"KWIN_COMPOSE=N"} : QStringList{}) {}
+          home,
+          program == "kwin_x11" ? QStringList{"KWIN_COMPOSE=N"}
+          : program == "mutter" ? QStringList{"GSETTINGS_BACKEND=keyfile"}
+                                : QStringList{}) {}
 
 bool WindowManager::waitUntilManaging() {
     if (!process_.started())

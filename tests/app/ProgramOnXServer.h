@@ -152,7 +152,6 @@ protected:
     // Once the window manager has done all it was asked and the program has handled what came of it.
     virtual void settle() = 0;
     virtual bool managed() const = 0;
-    virtual bool underMutter() const { return false; }
 
     FenetreTissagePrincipale& mainWindow() { return program_->fenetre(); }
 
@@ -184,11 +183,7 @@ protected:
                             << wmStateOf(id).value_or(XCB_NONE) << ", exposed "
                             << window.windowHandle()->isExposed();
         settle();
-        // mutter writes the states itself, and lists a dialog or not by whether it knows the window
-        // the dialog belongs to.
-        if (!underMutter()) {
-            EXPECT_TRUE(hasState(id, "_NET_WM_STATE_SKIP_TASKBAR")) << which << " is listed in the task bar";
-        }
+        EXPECT_TRUE(hasState(id, "_NET_WM_STATE_SKIP_TASKBAR")) << which << " is listed in the task bar";
         EXPECT_FALSE(hasState(id, "_NET_WM_STATE_HIDDEN")) << which << " is hidden";
         const bool seen = QTest::qWaitFor([&] { return pixelsHidden(window) == 0; }, 5000);
         EXPECT_TRUE(seen) << "the main window covers " << which << " (" << pixelsHidden(window) << " pixels)";

@@ -7,6 +7,8 @@
 #include "FakeLoom.h"
 #include "ProgramOnXServer.h"
 
+#include <QTimer>
+
 #include <vector>
 
 namespace tissage::testing_app {
@@ -49,7 +51,7 @@ protected:
     }
     bool managed() const override { return windowManager_ != nullptr; }
     std::string shotPrefix() const override { return std::string(GetParam().name) + "-"; }
-    bool underMutter() const override {
+    bool underMutter() const {
         return GetParam().windowManager && std::string(GetParam().windowManager) == "mutter";
     }
 
@@ -230,6 +232,28 @@ TEST_P(ProgramOnX11, TheUnplugReportIsSeenWhileAnotherProgramIsActive) {
     expectInViewAbove(message, "the unplug's report");
     shoot("unplug-while-another-program-is-active");
     EXPECT_FALSE(states.wasIconified(message)) << "the unplug's report was iconified";
+}
+
+// The about box is modal: it stands where the program puts it, above the main window (GNOME Shell has
+// mutter move a modal dialog to the top of the window it belongs to).
+TEST_P(ProgramOnX11, TheAboutBoxStandsWhereTheProgramPutsItAboveTheMainWindow) {
+    writeSettings();
+    program_->start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
+    settle();
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        FeuilleAPropos* box = program_->fenetres().FeuilleAPropos.ifLoaded();
+        if (box && box->isVisible()) {
+            seen = true;
+            expectInViewAbove(*box, "the about box");
+            shoot("about-box");
+            box->Unload();
+        }
+    });
+    // Returns once the box is gone.
+    mainWindow().BoutonAide_Click();
+    EXPECT_TRUE(seen) << "the about box was not shown";
 }
 
 // With the bubbles on, hovering a control shows its bubble beside it, above the main window.
