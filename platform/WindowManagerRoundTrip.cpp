@@ -1,5 +1,7 @@
 #include "platform/WindowManagerRoundTrip.h"
 
+#include "platform/XRequests.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -28,9 +30,8 @@ WindowManagerRoundTrip::WindowManagerRoundTrip(std::chrono::milliseconds limit) 
     // Off the screen and never mapped: nothing of it is ever seen.
     probe_ = xcb_generate_id(x);
     const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_create_window(x, XCB_COPY_FROM_PARENT, probe_, xcb_setup_roots_iterator(xcb_get_setup(x)).data->root,
-                      probeLeft_, -10, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
-                      XCB_CW_EVENT_MASK, &events);
+    xcb_create_window(x, XCB_COPY_FROM_PARENT, probe_, xrequests::rootOf(x), probeLeft_, -10, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
     xcb_flush(x);
     QCoreApplication::instance()->installNativeEventFilter(this);
 }

@@ -22,20 +22,6 @@ namespace {
 
 constexpr uint32_t SourcePager = 2;
 
-// Sends a window manager's request about `window` to the root window, as EWMH has it.
-void sendToRoot(xcb_connection_t* x, xcb_window_t root, xcb_window_t window, xcb_atom_t type,
-                std::initializer_list<uint32_t> data) {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = type;
-    std::copy(data.begin(), data.end(), message.data.data32);
-    xcb_send_event(x, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(x);
-}
-
 bool supportsActivation() { return hasProperty(rootWindow(), atomNamed("_NET_SUPPORTING_WM_CHECK")); }
 
 xcb_window_t activeWindow() {
@@ -277,22 +263,19 @@ bool OtherProgramWindow::activate() {
         xcb_flush(x_);
         return QTest::qWaitFor([this] { return inputFocus() == window_; }, 10000);
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x_)).data->root;
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(x_, xcb_intern_atom(x_, 0, 18, "_NET_ACTIVE_WINDOW"), nullptr);
-    sendToRoot(x_, root, window_, reply->atom, {SourcePager, XCB_CURRENT_TIME, 0});
-    std::free(reply);
+    xrequests::sendToRoot(x_, window_, xrequests::atomNamed(x_, "_NET_ACTIVE_WINDOW"),
+                          {SourcePager, XCB_CURRENT_TIME, 0});
     return QTest::qWaitFor([this] { return activeWindow() == window_; }, 10000);
 }
 
 void minimiseAsTheDesktop(xcb_window_t window) {
     constexpr uint32_t Iconic = 3;
-    sendToRoot(connection(), rootWindow(), window, atomNamed("WM_CHANGE_STATE"), {Iconic});
+    xrequests::sendToRoot(connection(), window, atomNamed("WM_CHANGE_STATE"), {Iconic});
 }
 
 void activateAsTaskBar(xcb_window_t window) {
-    sendToRoot(connection(), rootWindow(), window, atomNamed("_NET_ACTIVE_WINDOW"),
-               {SourcePager, XCB_CURRENT_TIME, 0});
+    xrequests::sendToRoot(connection(), window, atomNamed("_NET_ACTIVE_WINDOW"),
+                          {SourcePager, XCB_CURRENT_TIME, 0});
 }
 
 } // namespace tissage::testing_app

@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include <unistd.h>
@@ -28,7 +27,7 @@ FakeWindowManager::FakeWindowManager(Behaviour b) : behaviour(b) {
     x_ = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x_))
         return;
-    root_ = xcb_setup_roots_iterator(xcb_get_setup(x_)).data->root;
+    root_ = xrequests::rootOf(x_);
     wmState_ = atom("WM_STATE");
     changeState_ = atom("WM_CHANGE_STATE");
     activeWindow_ = atom("_NET_ACTIVE_WINDOW");
@@ -174,13 +173,8 @@ bool FakeWindowManager::nativeEventFilter(const QByteArray& eventType, void* mes
 }
 
 bool FakeWindowManager::isTheProgramsWindow(xcb_window_t window) {
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(x_, xcb_get_property(x_, 0, window, pid_, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-    const bool ours =
-        reply && xcb_get_property_value_length(reply) == 4 &&
-        *static_cast<const uint32_t*>(xcb_get_property_value(reply)) == static_cast<uint32_t>(::getpid());
-    std::free(reply);
-    return ours;
+    const std::vector<uint32_t> pid = xrequests::values32(x_, window, pid_, XCB_ATOM_CARDINAL);
+    return !pid.empty() && pid.front() == static_cast<uint32_t>(::getpid());
 }
 
 bool FakeWindowManager::isInputOnly(xcb_window_t window) {
@@ -191,12 +185,6 @@ bool FakeWindowManager::isInputOnly(xcb_window_t window) {
     return inputOnly;
 }
 
-xcb_atom_t FakeWindowManager::atom(const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        x_, xcb_intern_atom(x_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return value;
-}
+xcb_atom_t FakeWindowManager::atom(const char* name) { return xrequests::atomNamed(x_, name); }
 
 } // namespace tissage::testing_app

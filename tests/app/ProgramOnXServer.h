@@ -33,14 +33,17 @@ struct SilentErrors : FenetreErreur {
     void afficherErreur(const std::string&, const std::string&) override {}
 };
 
-// Counts the button releases that a widget has.
-struct Releases : QObject {
-    int count = 0;
+// Counts the events of one type that a widget has (the releases of a button, the moves of the
+// pointer over it).
+struct EventCount : QObject {
+    explicit EventCount(QEvent::Type type) : type(type) {}
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonRelease)
+        if (e->type() == type)
             ++count;
         return false;
     }
+    QEvent::Type type;
+    int count = 0;
 };
 
 // A point on the screen where the window shows its backdrop, away from `avoid` (on the screen): a
@@ -75,16 +78,6 @@ inline QWidget* notificationIcon() {
     return nullptr;
 }
 
-// Counts the moves of the pointer over a widget.
-struct Moves : QObject {
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::MouseMove)
-            ++count;
-        return false;
-    }
-};
-
 // A press of the left button on the icon, through the X server as the weaver's is. Qt takes a press
 // for the second of a double click when it comes soon after a press at the same place, also on
 // another window: the pointer first crosses the icon, as the weaver's does.
@@ -94,7 +87,7 @@ inline ::testing::AssertionResult pressNotificationIcon() {
         return ::testing::AssertionFailure() << "no icon in the notification area";
     const QPoint corner = rootPlaceOf(idOf(*icon)) + QPoint(1, 1);
     const QPoint at = rootPlaceOf(idOf(*icon)) + QPoint(icon->width() / 2, icon->height() / 2);
-    Moves moves;
+    EventCount moves(QEvent::MouseMove);
     icon->installEventFilter(&moves);
     const bool crossed = xdotool({"mousemove", QString::number(corner.x()), QString::number(corner.y())}) &&
                          QTest::qWaitFor([&] { return moves.count > 0; }, 10000);
@@ -219,7 +212,7 @@ protected:
         const std::optional<QPoint> at = backdropAwayFrom(mainWindow(), backdrop, window.geometry());
         if (!at)
             return false;
-        Releases releases;
+        EventCount releases(QEvent::MouseButtonRelease);
         backdrop.installEventFilter(&releases);
         const bool clicked =
             xdotool({"mousemove", QString::number(at->x()), QString::number(at->y()), "click", "1"}) &&

@@ -3,6 +3,8 @@
 // server answers in order, after all that the program sent before. Also the events it sends the
 // program, watched as they come.
 
+#include "platform/XRequests.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -28,7 +30,7 @@ inline xcb_connection_t* connection() {
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
 
-inline xcb_window_t rootWindow() { return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root; }
+inline xcb_window_t rootWindow() { return xrequests::rootOf(connection()); }
 
 // The window's X window as it is now: Qt makes a new one for a window whose kind changed, and the
 // widget's own record of it may be the old one.
@@ -37,26 +39,11 @@ inline xcb_window_t idOf(const QWidget& window) {
                                  : static_cast<xcb_window_t>(window.winId());
 }
 
-inline xcb_atom_t atomNamed(const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection(), xcb_intern_atom(connection(), 0, static_cast<uint16_t>(std::strlen(name)), name),
-        nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
+inline xcb_atom_t atomNamed(const char* name) { return xrequests::atomNamed(connection(), name); }
 
 // A property of 32-bit values, empty where the window has none of that type.
 inline std::vector<uint32_t> values32(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection(), xcb_get_property(connection(), 0, window, property, type, 0, 1024), nullptr);
-    std::vector<uint32_t> values;
-    if (reply && reply->format == 32 && reply->type == type) {
-        const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-        values.assign(data, data + xcb_get_property_value_length(reply) / 4);
-    }
-    std::free(reply);
-    return values;
+    return xrequests::values32(connection(), window, property, type);
 }
 
 inline bool hasProperty(xcb_window_t window, xcb_atom_t property) {
