@@ -105,11 +105,11 @@ std::vector<Form*> Form::shownOwnedWindows() const {
 }
 
 void Form::reclaimOwnedWindows() {
-    // The window is back on the screen. A window manager forgets the tie of a window to one it no
-    // longer manages (KWin and openbox do, once the owner was hidden), and reads it again only when
-    // it changes (KWin): the tie goes to the program's group, then, once the window manager has
-    // read that, back to this window. A window it minimised with this one, and kept minimised
-    // while this one was hidden (openbox and icewm do), comes back.
+    // The window is back on the screen. A window manager may forget the tie of a window to one it
+    // no longer manages, and read it again only when it changes (KWin does both, once this one was
+    // hidden): the tie goes to the program's group, then, once the window manager has read that,
+    // back to this window. A window it minimised with this one and kept minimised while this one
+    // was hidden (KWin and openbox do) comes back.
     const std::vector<Form*> owned = shownOwnedWindows();
     if (owned.empty())
         return;

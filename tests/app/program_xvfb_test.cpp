@@ -247,6 +247,7 @@ TEST_P(ProgramOnX11, TheAboutBoxStandsWhereTheProgramPutsItAboveTheMainWindow) {
         if (box && box->isVisible()) {
             seen = true;
             expectInViewAbove(*box, "the about box");
+            EXPECT_TRUE(hasState(idOf(*box), "_NET_WM_STATE_MODAL")) << "the about box is not modal";
             shoot("about-box");
             box->Unload();
         }
