@@ -7,6 +7,8 @@ namespace {
 Qt::WindowFlags kindFlags(WindowKind kind) {
     switch (kind) {
     case WindowKind::Secondary:
+        // Qt ties a dialog to its transient parent each time it maps it (the window manager is told
+        // it is an ordinary window all the same: Form::Show).
         return Qt::Dialog | Qt::FramelessWindowHint;
     case WindowKind::Bubble:
         // Qt's X11 layer keeps a tooltip on top of the others whether asked or not, and makes its
@@ -27,7 +29,7 @@ Qt::WindowFlags windowFlagsOf(WindowKind kind, bool takesKeyboard) {
 bool skipsTaskbar(WindowKind kind, bool showInTaskbar) {
     switch (kind) {
     case WindowKind::Secondary:
-        // A dialog tied to a window is listed by some task bars all the same (icewm's).
+        // Some task bars list a window tied to another all the same (icewm's).
         return true;
     case WindowKind::Bubble:
         // No window manager manages a tooltip: nothing lists it.
