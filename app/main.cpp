@@ -11,8 +11,8 @@ int main(int argc, char* argv[]) {
     tissage::sendPixelsThroughTheConnection();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tissage"));
-    // The main window is a tool window, out of the task bar: only the quit command ends the
-    // program.
+    // The windows come and go (the main window into the notification area among them): only the
+    // quit command ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     tissage::Program program;
     program.start();

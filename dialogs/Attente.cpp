@@ -7,8 +7,8 @@
 namespace tissage {
 
 Attente::Attente(DialogServices& services)
-    : Form(services.screen), PicTransparente(this), Remarque(&PicTransparente), LblPourcent(&PicTransparente),
-      services_(services) {
+    : Form(services.screen, WindowKind::Secondary), PicTransparente(this), Remarque(&PicTransparente),
+      LblPourcent(&PicTransparente), services_(services) {
     setCaption(QStringLiteral("Attente"));
     surface().move(3585, 3825, 8205, 2790);
 

@@ -15,9 +15,9 @@ const QString TagRelache = QStringLiteral("Faux");
 } // namespace
 
 FenetreMessage::FenetreMessage(DialogServices& services)
-    : Form(services.screen), ImageMessage(this), FondInformation(this), Information(&FondInformation),
-      LogoVarnelRadozoredeza(this), Picture2(this), ImageMessageFrancais(this), ImageMessageAnglais(this),
-      services_(services) {
+    : Form(services.screen, WindowKind::Secondary), ImageMessage(this), FondInformation(this),
+      Information(&FondInformation), LogoVarnelRadozoredeza(this), Picture2(this), ImageMessageFrancais(this),
+      ImageMessageAnglais(this), services_(services) {
     setCaption(QStringLiteral("FenetreMessage"));
     surface().move(0, 0, 10140, 6120);
     surface().setAutoRedraw(true);

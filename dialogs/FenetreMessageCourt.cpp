@@ -20,8 +20,8 @@ constexpr int DerniereLigneTexte = 4;
 } // namespace
 
 FenetreMessageCourt::FenetreMessageCourt(DialogServices& services, EtatMessageCourt& etat)
-    : Form(services.screen), DessinMessage(this), LblTitre(this), Timer1(this), services_(services),
-      etat_(etat) {
+    : Form(services.screen, WindowKind::Secondary), DessinMessage(this), LblTitre(this), Timer1(this),
+      services_(services), etat_(etat) {
     setCaption(QStringLiteral("Note"));
     // Clicks close it, no key does: the keyboard stays with the window the weaver works in.
     setTakesKeyboard(false);

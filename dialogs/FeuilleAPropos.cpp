@@ -51,9 +51,9 @@ constexpr QPoint HandHotSpot(22, 17);
 } // namespace
 
 FeuilleAPropos::FeuilleAPropos(DialogServices& services)
-    : Form(services.screen), Picture1(this), Image2(&Picture1), Picture2(&Picture1), picTexte(&Picture2),
-      BoutonFin(&Picture1), tmrTexte(this, IntervalleTexteAPropos, false), tmrDepart(this, 1, true),
-      services_(services) {
+    : Form(services.screen, WindowKind::Secondary), Picture1(this), Image2(&Picture1), Picture2(&Picture1),
+      picTexte(&Picture2), BoutonFin(&Picture1), tmrTexte(this, IntervalleTexteAPropos, false),
+      tmrDepart(this, 1, true), services_(services) {
     setCaption(QStringLiteral("FeuilleAPropos"));
     surface().move(0, 0, 8565, 5415);
     surface().setAutoRedraw(true);

@@ -14,8 +14,8 @@ constexpr Colour TexteSurligne = RGB(255, 255, 255);
 } // namespace
 
 FeuilleRemarque::FeuilleRemarque(DialogServices& services, DonneesRemarque& donnees)
-    : Form(services.screen), Picture2(this), EnteteRemarque(&Picture2), Timer1(this), services_(services),
-      donnees_(donnees) {
+    : Form(services.screen, WindowKind::Secondary), Picture2(this), EnteteRemarque(&Picture2), Timer1(this),
+      services_(services), donnees_(donnees) {
     setCaption(QStringLiteral("FeuilleRemarque"));
     surface().move(3375, 5160, 8115, 1545);
     surface().setBackColor(RGB(220, 226, 222));

@@ -2,10 +2,10 @@
 
 #include "platform/XRequests.h"
 
-#include <QGuiApplication>
 #include <QWindow>
 
-#include <optional>
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace tissage::desktop {
@@ -14,7 +14,6 @@ using namespace xrequests;
 
 namespace {
 
-constexpr uint32_t WithdrawnState = 0, NormalState = 1, IconicState = 3;
 // _NET_WM_STATE's actions (EWMH).
 constexpr uint32_t StateRemove = 0, StateAdd = 1;
 // The source of a request (EWMH): a program's own.
@@ -27,60 +26,104 @@ struct XWindow {
 };
 
 std::optional<XWindow> xWindowOf(const QWindow& window) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window.handle())
+    xcb_connection_t* x = programConnection();
+    if (!x || !window.handle())
         return std::nullopt;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return std::nullopt;
-    return XWindow{x11->connection(), static_cast<xcb_window_t>(window.winId())};
+    return XWindow{x, static_cast<xcb_window_t>(window.winId())};
 }
 
-uint32_t wmStateOf(const XWindow& w) {
-    const xcb_atom_t wmState = atomNamed(w.x, "WM_STATE");
-    const std::vector<uint32_t> state = values32(w.x, w.id, wmState, wmState);
-    return state.empty() ? WithdrawnState : state.front();
+bool hasAtom(const std::vector<uint32_t>& atoms, xcb_atom_t atom) {
+    return std::find(atoms.begin(), atoms.end(), atom) != atoms.end();
+}
+
+// The window among the root window's children that holds `window`: the window manager's frame, or
+// the window itself where it has none.
+xcb_window_t topLevelOf(xcb_connection_t* x, xcb_window_t window) {
+    const xcb_window_t root = rootOf(x);
+    for (xcb_window_t w = window;;) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(x, xcb_query_tree(x, w), nullptr);
+        const xcb_window_t parent = tree ? tree->parent : xcb_window_t{XCB_NONE};
+        std::free(tree);
+        if (parent == XCB_NONE)
+            return XCB_NONE;
+        if (parent == root)
+            return w;
+        w = parent;
+    }
+}
+
+bool viewable(xcb_connection_t* x, xcb_window_t window) {
+    xcb_get_window_attributes_reply_t* reply =
+        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, window), nullptr);
+    const bool isViewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return isViewable;
 }
 
 } // namespace
 
-ManagedState managedState(const QWindow& window) {
+bool onXServer() { return programConnection() != nullptr; }
+
+std::optional<EtatFenetre> managedState(const QWindow& window) {
     const std::optional<XWindow> w = xWindowOf(window);
     if (!w)
-        return ManagedState::Unmanaged;
-    switch (wmStateOf(*w)) {
-    case NormalState:
-        return ManagedState::Normal;
-    case IconicState:
-        return ManagedState::Iconic;
-    default:
-        return ManagedState::Unmanaged;
-    }
+        return std::nullopt;
+    const std::optional<uint32_t> state = wmStateOf(w->x, w->id);
+    if (!state || (*state != NormalState && *state != IconicState))
+        return std::nullopt;
+    const std::vector<uint32_t> states =
+        values32(w->x, w->id, atomNamed(w->x, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+    if (*state == IconicState || hasAtom(states, atomNamed(w->x, "_NET_WM_STATE_HIDDEN")))
+        return EtatFenetre::Reduite;
+    if ((hasAtom(states, atomNamed(w->x, "_NET_WM_STATE_MAXIMIZED_HORZ")) &&
+         hasAtom(states, atomNamed(w->x, "_NET_WM_STATE_MAXIMIZED_VERT"))) ||
+        hasAtom(states, atomNamed(w->x, "_NET_WM_STATE_FULLSCREEN")))
+        return EtatFenetre::Agrandie;
+    return EtatFenetre::Normal;
 }
 
-void setSkipTaskbar(const QWindow& window, bool skip) {
+bool isIconic(const QWindow& window) {
+    const std::optional<XWindow> w = xWindowOf(window);
+    return w && wmStateOf(w->x, w->id) == IconicState;
+}
+
+void writeMapStates(const QWindow& window, MapStates wanted) {
     const std::optional<XWindow> w = xWindowOf(window);
     if (!w)
         return;
     const xcb_atom_t property = atomNamed(w->x, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = atomNamed(w->x, "_NET_WM_STATE_SKIP_TASKBAR");
-    const xcb_atom_t skipPager = atomNamed(w->x, "_NET_WM_STATE_SKIP_PAGER");
-    if (wmStateOf(*w) != WithdrawnState) {
-        sendToRoot(w->x, w->id, property,
-                   {skip ? StateAdd : StateRemove, skipTaskbar, skipPager, SourceApplication});
-        return;
+    std::vector<xcb_atom_t> states;
+    if (wanted.skipTaskbar) {
+        states.push_back(atomNamed(w->x, "_NET_WM_STATE_SKIP_TASKBAR"));
+        states.push_back(atomNamed(w->x, "_NET_WM_STATE_SKIP_PAGER"));
     }
-    std::vector<uint32_t> states = values32(w->x, w->id, property, XCB_ATOM_ATOM);
-    std::erase_if(states, [&](uint32_t s) { return s == skipTaskbar || s == skipPager; });
-    if (skip) {
-        states.push_back(skipTaskbar);
-        states.push_back(skipPager);
-    }
+    if (wanted.modal)
+        states.push_back(atomNamed(w->x, "_NET_WM_STATE_MODAL"));
     if (states.empty())
         xcb_delete_property(w->x, w->id, property);
     else
         xcb_change_property(w->x, XCB_PROP_MODE_REPLACE, w->id, property, XCB_ATOM_ATOM, 32,
                             static_cast<uint32_t>(states.size()), states.data());
+    // WM_HINTS: flags, input, initial state, then the icon's fields.
+    std::vector<uint32_t> hints = values32(w->x, w->id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS);
+    constexpr uint32_t InputHint = 1u << 0, StateHint = 1u << 1;
+    if (hints.size() < 9) {
+        hints.resize(9, 0);
+        hints[0] |= InputHint;
+        hints[1] = 1;
+    }
+    hints[0] |= StateHint;
+    hints[2] = wanted.startMinimised ? IconicState : NormalState;
+    xcb_change_property(w->x, XCB_PROP_MODE_REPLACE, w->id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
+                        static_cast<uint32_t>(hints.size()), hints.data());
     xcb_flush(w->x);
+}
+
+void requestSkipTaskbar(const QWindow& window, bool skip) {
+    if (const std::optional<XWindow> w = xWindowOf(window))
+        sendToRoot(w->x, w->id, atomNamed(w->x, "_NET_WM_STATE"),
+                   {skip ? StateAdd : StateRemove, atomNamed(w->x, "_NET_WM_STATE_SKIP_TASKBAR"),
+                    atomNamed(w->x, "_NET_WM_STATE_SKIP_PAGER"), SourceApplication});
 }
 
 void declareOrdinary(const QWindow& window) {
@@ -106,14 +149,67 @@ void requestNormal(const QWindow& window) {
     }
 }
 
+void requestNotMaximised(const QWindow& window) {
+    const std::optional<XWindow> w = xWindowOf(window);
+    if (!w)
+        return;
+    const xcb_atom_t state = atomNamed(w->x, "_NET_WM_STATE");
+    sendToRoot(w->x, w->id, state,
+               {StateRemove, atomNamed(w->x, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                atomNamed(w->x, "_NET_WM_STATE_MAXIMIZED_VERT"), SourceApplication});
+    sendToRoot(w->x, w->id, state,
+               {StateRemove, atomNamed(w->x, "_NET_WM_STATE_FULLSCREEN"), XCB_NONE, SourceApplication});
+}
+
 void writeTie(const QWindow& window, const QWindow* owner) {
     const std::optional<XWindow> w = xWindowOf(window);
     if (!w)
         return;
     const std::optional<XWindow> o = owner ? xWindowOf(*owner) : std::nullopt;
-    const xcb_window_t ownerId = o ? o->id : rootOf(w->x);
-    xcb_change_property(w->x, XCB_PROP_MODE_REPLACE, w->id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
-                        &ownerId);
+    if (o)
+        xcb_change_property(w->x, XCB_PROP_MODE_REPLACE, w->id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
+                            32, 1, &o->id);
+    else
+        xcb_delete_property(w->x, w->id, XCB_ATOM_WM_TRANSIENT_FOR);
+    xcb_flush(w->x);
+}
+
+bool stackedBelow(const QWindow& window, const QWindow& other) {
+    const std::optional<XWindow> w = xWindowOf(window), o = xWindowOf(other);
+    if (!w || !o || !viewable(w->x, w->id) || !viewable(w->x, o->id))
+        return false;
+    const xcb_window_t mine = topLevelOf(w->x, w->id), theirs = topLevelOf(w->x, o->id);
+    if (mine == XCB_NONE || theirs == XCB_NONE || mine == theirs)
+        return false;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(w->x, xcb_query_tree(w->x, rootOf(w->x)), nullptr);
+    if (!tree)
+        return false;
+    // The root window's children, from the bottom of the stack to its top.
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    const xcb_window_t* end = children + xcb_query_tree_children_length(tree);
+    const xcb_window_t* myPlace = std::find(children, end, mine);
+    const xcb_window_t* theirPlace = std::find(children, end, theirs);
+    const bool below = myPlace != end && theirPlace != end && myPlace < theirPlace;
+    std::free(tree);
+    return below;
+}
+
+void mapAgain(const QWindow& window, MapStates states) {
+    const std::optional<XWindow> w = xWindowOf(window);
+    if (!w)
+        return;
+    // Withdrawn as ICCCM has it: unmapped, and the window manager told so. It takes the window's
+    // states away as it lets it go: written again for the map.
+    xcb_unmap_window(w->x, w->id);
+    xcb_unmap_notify_event_t withdrawn{};
+    withdrawn.response_type = XCB_UNMAP_NOTIFY;
+    withdrawn.event = rootOf(w->x);
+    withdrawn.window = w->id;
+    xcb_send_event(w->x, 0, rootOf(w->x),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&withdrawn));
+    writeMapStates(window, states);
+    xcb_map_window(w->x, w->id);
     xcb_flush(w->x);
 }
 

@@ -1,35 +1,74 @@
 #pragma once
-// What the program says to the window manager beyond what Qt says for it, by the X conventions
-// (ICCCM, EWMH): the states that keep a window out of the task bar, the tie of a window to the one
-// it belongs to, minimising and bringing back. Only an X server has a window manager to tell;
-// elsewhere (the headless platform of the tests) every call does nothing.
+// What the program says to the window manager beyond what Qt says for it, and what it reads of the
+// window manager's word, by the X conventions (ICCCM, EWMH): the states a window is mapped with, the
+// task bar, the tie of a window to the one it belongs to, minimising and bringing back. Only an X
+// server has a window manager to tell; elsewhere (the headless platform of the tests) every call
+// does nothing and every question has no answer.
+
+#include "platform/WindowState.h"
+
+#include <optional>
 
 class QWindow;
 
 namespace tissage::desktop {
 
-// The state the window manager gives the window (ICCCM's WM_STATE); Unmanaged where it gives none.
-enum class ManagedState { Unmanaged, Normal, Iconic };
-ManagedState managedState(const QWindow& window);
+// Whether the program runs on an X server, where these conventions hold.
+bool onXServer();
 
-// Out of the task bar and the pager, or back in both (EWMH's _NET_WM_STATE_SKIP_TASKBAR and
-// _NET_WM_STATE_SKIP_PAGER): written into the window's own states while no window manager manages
-// it, which it reads when it maps the window; asked of the window manager that manages it.
-void setSkipTaskbar(const QWindow& window, bool skip);
+// The state the window manager keeps the window in: minimised where it keeps it iconic (ICCCM's
+// WM_STATE) or hidden (EWMH's _NET_WM_STATE_HIDDEN), maximised where it keeps it maximised both ways
+// or full screen, normal otherwise; none where no window manager manages the window (it is
+// withdrawn, or none runs).
+std::optional<EtatFenetre> managedState(const QWindow& window);
+
+// Whether the window manager keeps the window iconic (ICCCM's WM_STATE).
+bool isIconic(const QWindow& window);
+
+// What the window manager reads when it maps the window, written while the window is withdrawn: out
+// of the task bar and the pager or in both (EWMH's _NET_WM_STATE_SKIP_TASKBAR and
+// _NET_WM_STATE_SKIP_PAGER; the states a window manager left there when it let the window go are
+// taken away: some leave them, hidden among them), and whether it starts minimised (ICCCM's initial
+// state in WM_HINTS, which Qt leaves as it last set it).
+struct MapStates {
+    bool skipTaskbar = true;
+    bool startMinimised = false;
+    // Modal (EWMH's _NET_WM_STATE_MODAL), as Qt says of a modal window it maps.
+    bool modal = false;
+};
+void writeMapStates(const QWindow& window, MapStates states);
+
+// Asks the window manager that manages the window to list it in the task bar and the pager, or to
+// stop (EWMH's _NET_WM_STATE request; fvwm3 and i3 do nothing with it).
+void requestSkipTaskbar(const QWindow& window, bool skip);
 
 // The window is an ordinary one, borderless (EWMH's _NET_WM_WINDOW_TYPE: KDE's borderless type, then
 // NORMAL), as Qt says of its own windows that are not dialogs. Qt's X11 layer writes the type when it
 // makes the window and when its kind changes, not when it maps it.
 void declareOrdinary(const QWindow& window);
 
-// Asks the window manager to minimise the window (ICCCM's WM_CHANGE_STATE to Iconic).
+// Asks the window manager to minimise the window (ICCCM's WM_CHANGE_STATE to Iconic; i3, bspwm,
+// xmonad and spectrwm do nothing with it).
 void requestIconic(const QWindow& window);
 
 // Asks the window manager to bring back a window it keeps minimised: mapped again, as ICCCM has it.
 void requestNormal(const QWindow& window);
 
+// Asks the window manager to take the window out of the maximised and full-screen states (EWMH).
+void requestNotMaximised(const QWindow& window);
+
 // Tells the window manager that the window belongs to `owner` (ICCCM's WM_TRANSIENT_FOR), or, with
-// no owner, to the program's group of windows (the root window).
+// no owner, to no window: the tie is taken away (mutter takes any other window it does not manage
+// for a mistake, the root window among them).
 void writeTie(const QWindow& window, const QWindow* owner);
+
+// Whether the window manager stacks the window below `other`, both on the screen (each seen through
+// the window it is framed in, if any, among the root window's children).
+bool stackedBelow(const QWindow& window, const QWindow& other);
+
+// The window, mapped, is withdrawn and mapped again: a window manager that reads a tie only when it
+// maps a window reads it then (i3, awesome, bspwm, xmonad and herbstluftwm do; i3 keeps a window
+// below another whatever the program asks afterwards).
+void mapAgain(const QWindow& window, MapStates states);
 
 } // namespace tissage::desktop

@@ -34,6 +34,7 @@ Form::Form(const ScreenMetrics& screen, WindowKind kind)
     setFocusPolicy(Qt::StrongFocus);
     applyWindowFlags();
     placeFromSurface();
+    watchWindowManager();
 }
 
 Form::~Form() {
@@ -53,36 +54,31 @@ void Form::setOwner(Form* owner) {
     owner_ = owner;
     if (owner)
         owner->ownsWindows_ = true;
-    kind_ = owner ? WindowKind::Secondary : WindowKind::Main;
-    applyWindowFlags();
 }
 
 void Form::Show() {
     if (unloaded_)
         throw PlatformError(364, "Object was unloaded");
-    placeFromSurface();
-    tieToOwner();
     const bool shownAfresh = !isVisible();
+    // Where the program puts it; a shown window stays where the window manager keeps it.
+    if (shownAfresh)
+        placeFromSurface();
+    tieToOwner();
     // The window manager reads the type and the states when it maps the window.
-    if (shownAfresh && kind_ != WindowKind::Bubble) {
+    if (shownAfresh && managedByWindowManager(kind_)) {
         winId();
-        // Qt tells a window tied to another one as a dialog. mutter moves a modal dialog to the top
-        // of the window it belongs to where it is told to attach them (GNOME Shell tells it), and
-        // lists a dialog in the task bar whenever it did not know that window as it mapped it:
-        // the program's own windows stand where the program puts them and are never listed.
-        if (kind_ == WindowKind::Secondary)
+        if (declaredOrdinary(kind_))
             desktop::declareOrdinary(*windowHandle());
-        desktop::setSkipTaskbar(*windowHandle(), skipsTaskbar(kind_, showInTaskbar_));
+        desktop::writeMapStates(*windowHandle(), mapStates());
     }
+    const bool minimised = startMinimised_ || (!shownAfresh && windowState_ == EtatFenetre::Reduite);
+    startMinimised_ = false;
     show();
     // The headless platform of the tests cannot raise windows and says so on every show. A
     // minimised window raised or made active is brought back by the window manager.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen") &&
-        !(windowState() & Qt::WindowMinimized)) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen") && !minimised) {
         raise();
-        // The window manager gives the keyboard to the window shown last, a message shown during
-        // the start-up among them (openbox does): the main window takes it back.
-        if (ownsWindows_ && shownAfresh)
+        if (shownAfresh && activatesWhenShown(kind_))
             windowHandle()->requestActivate();
     }
 }
@@ -94,50 +90,6 @@ void Form::tieToOwner() {
     owner_->winId();
     winId();
     windowHandle()->setTransientParent(owner_->windowHandle());
-}
-
-std::vector<Form*> Form::shownOwnedWindows() const {
-    std::vector<Form*> shown;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* owned = qobject_cast<Form*>(window); owned && owned->owner_ == this && owned->isVisible())
-            shown.push_back(owned);
-    return shown;
-}
-
-void Form::reclaimOwnedWindows() {
-    // The window is back on the screen. A window manager may forget the tie of a window to one it
-    // no longer manages, and read it again only when it changes (KWin does both, once this one was
-    // hidden): the tie goes to the program's group, then, once the window manager has read that,
-    // back to this window. A window it minimised with this one and kept minimised while this one
-    // was hidden (KWin and openbox do) comes back.
-    const std::vector<Form*> owned = shownOwnedWindows();
-    if (owned.empty())
-        return;
-    for (Form* window : owned) {
-        if (desktop::managedState(*window->windowHandle()) == desktop::ManagedState::Iconic)
-            desktop::requestNormal(*window->windowHandle());
-        desktop::writeTie(*window->windowHandle(), nullptr);
-    }
-    if (!roundTrip_)
-        roundTrip_ = std::make_unique<WindowManagerRoundTrip>();
-    // Raised once tied: a plain X server knows no tie and keeps on top the window mapped last, and
-    // openbox keeps below this window one whose tie it read after it had mapped this one.
-    roundTrip_->then([this] {
-        for (Form* window : shownOwnedWindows()) {
-            desktop::writeTie(*window->windowHandle(), windowHandle());
-            window->raise();
-        }
-    });
-}
-
-bool Form::eventFilter(QObject* watched, QEvent* e) {
-    // The first exposure since the window was mapped: Qt marks it mapped once it has handled it.
-    if (watched == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed() &&
-        !testAttribute(Qt::WA_Mapped)) {
-        cameOnScreen_ = true;
-        reclaimOwnedWindows();
-    }
-    return QWidget::eventFilter(watched, e);
 }
 
 void Form::ShowModal() {
@@ -180,10 +132,12 @@ void Form::awaitExposure() {
 
 void Form::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
-    // Hidden by the program (a minimised window is hidden too, by Qt, and comes back by itself).
     if (e->spontaneous())
         return;
+    // Hidden by the program.
     cameOnScreen_ = false;
+    finishOnScreenWait(false);
+    giveKeyboardBack();
     // A modal window hidden by the program ends its modal show, as unloading does: otherwise an
     // invisible window would keep the others from taking input.
     if (modalLoop_)
@@ -191,9 +145,9 @@ void Form::hideEvent(QHideEvent* e) {
 }
 
 void Form::changeEvent(QEvent* e) {
-    // Minimised: the window comes on the screen afresh once it is brought back.
-    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
-        cameOnScreen_ = false;
+    // Off an X server, Qt's own word of the window's state is the desktop's.
+    if (e->type() == QEvent::WindowStateChange && !desktop::onXServer())
+        reviewWindowState(false);
     QWidget::changeEvent(e);
 }
 
@@ -211,21 +165,12 @@ void Form::Unload() {
 }
 
 void Form::setShowInTaskbar(bool show) {
-    showInTaskbar_ = show;
-    // A hidden window takes it on as it is shown.
-    if (isVisible())
-        desktop::setSkipTaskbar(*windowHandle(), skipsTaskbar(kind_, showInTaskbar_));
-}
-
-void Form::Minimise() {
-    // Minimised already for Qt (the minimise command's own step), not for the window manager,
-    // which may have refused it: mutter minimises no window it does not list in the task bar, and a
-    // window just put there is asked again.
-    if ((windowState() & Qt::WindowMinimized) && isVisible()) {
-        desktop::requestIconic(*windowHandle());
+    if (show == showInTaskbar_)
         return;
-    }
-    setWindowState(windowState() | Qt::WindowMinimized);
+    showInTaskbar_ = show;
+    // A hidden window takes it on as it is mapped; the window manager is asked for a shown one.
+    if (isVisible() && managedByWindowManager(kind_))
+        desktop::requestSkipTaskbar(*windowHandle(), skipsTaskbar(kind_, showInTaskbar_));
 }
 
 void Form::setTakesKeyboard(bool takes) {

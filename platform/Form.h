@@ -7,15 +7,20 @@
 
 #include "platform/Colour.h"
 #include "platform/ControlSupport.h"
+#include "platform/DesktopConventions.h"
 #include "platform/Placement.h"
 #include "platform/SurfacePlaced.h"
 #include "platform/WindowKind.h"
+#include "platform/WindowState.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QEventLoop;
@@ -57,9 +62,9 @@ public:
     void setCaption(const QString& caption) { setWindowTitle(caption); }
 
     // The window this one belongs to and stays above while both are shown (the main window, for the
-    // program's messages): the window becomes a secondary window tied to it. Each time the owner
-    // comes back on the screen, the window manager is told the tie again, brings back those it kept
-    // minimised with it, and they are raised above it.
+    // program's messages), for a secondary window. Each time the owner comes back on the screen, the
+    // window manager is told the tie again, brings back those it kept minimised with it, and they are
+    // raised above it.
     void setOwner(Form* owner);
     Form* Owner() const { return owner_; }
 
@@ -74,14 +79,26 @@ public:
     void setShowInTaskbar(bool show);
     bool ShowInTaskbar() const { return showInTaskbar_; }
 
-    // Minimised by the desktop: at once where the window is hidden (it is shown minimised), or
-    // asked of the window manager, again where the window was minimised already for Qt.
+    // The state the window manager keeps the window in, once it lasts: a window manager passes
+    // through the minimised state while it frames, maps or brings back a window (fvwm3 does), so a
+    // minimise of a window not yet on the screen counts only once it is still there at the end of
+    // WindowManagerWaitLimit. Whoever asked for it, a minimise counts once the window manager has
+    // done it: one it ignores leaves the window normal. A hidden window keeps the state it had.
+    // windowStateChanged() says each change.
+    EtatFenetre WindowState() const { return windowState_; }
+    // Asks the desktop to minimise the shown window.
     void Minimise();
-
-    // Whether the window has come on the screen since it was last shown or minimised. A window
-    // manager passes through the minimised state while it frames, maps or brings back a window: a
-    // minimise it reports of a window still on its way is no request of the weaver's.
-    bool cameOnScreen() const { return cameOnScreen_; }
+    // Shown afresh, minimised from the start: a hidden window goes straight into the task bar.
+    void ShowMinimised();
+    // Back on the screen: shown afresh where the window is hidden, brought back where the window
+    // manager keeps it minimised, out of the maximised state where it keeps it maximised.
+    void Restore();
+    // Shown, and come on the screen since.
+    bool OnScreen() const { return isVisible() && cameOnScreen_; }
+    // Runs `step` with true once the window is on the screen (at once where it is), with false where
+    // it is not by the end of WindowManagerWaitLimit or is hidden first. A later call replaces a step
+    // still waiting.
+    void whenOnScreen(std::function<void(bool onScreen)> step);
 
     bool KeyPreview() const { return keyPreview_; }
     void setKeyPreview(bool on) { keyPreview_ = on; }
@@ -110,6 +127,7 @@ public:
 
 signals:
     void unloaded();
+    void windowStateChanged();
 
 protected:
     virtual void Form_Load() {}
@@ -135,6 +153,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void surfaceDrawn(const QRect& pixels) override;
@@ -145,6 +164,14 @@ private:
     void tieToOwner();
     std::vector<Form*> shownOwnedWindows() const;
     void reclaimOwnedWindows();
+    void cameOnScreenNow();
+    void finishOnScreenWait(bool onScreen);
+    std::optional<EtatFenetre> desktopState() const;
+    void reviewWindowState(bool lasting);
+    void giveKeyboardBack();
+    // What the window manager reads as it maps the window.
+    desktop::MapStates mapStates() const;
+    void watchWindowManager();
     bool eventFilter(QObject* watched, QEvent* e) override;
     WindowKind kind_;
     bool takesKeyboard_ = true;
@@ -154,9 +181,20 @@ private:
     bool keyPreview_ = false;
     bool pressedLeft_ = false;
     bool exposureAwaited_ = false;
+    // Come on the screen since it was last shown or minimised.
     bool cameOnScreen_ = false;
     // Other windows belong to this one.
     bool ownsWindows_ = false;
+    EtatFenetre windowState_ = EtatFenetre::Normal;
+    // A second look at a minimised state that may be passing.
+    QTimer stateLook_;
+    bool reviewQueued_ = false;
+    // The next show afresh maps the window minimised.
+    bool startMinimised_ = false;
+    std::function<void(bool)> onScreenStep_;
+    QTimer onScreenLimit_;
+    // The window manager's words of the window's state (ICCCM's WM_STATE, EWMH's _NET_WM_STATE).
+    std::uint32_t wmStateAtom_ = 0, netWmStateAtom_ = 0;
     std::unique_ptr<WindowManagerRoundTrip> roundTrip_;
     int pointer_ = PointerDefault;
     QPixmap icon_;

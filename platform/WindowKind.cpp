@@ -8,7 +8,7 @@ Qt::WindowFlags kindFlags(WindowKind kind) {
     switch (kind) {
     case WindowKind::Secondary:
         // Qt ties a dialog to its transient parent each time it maps it (the window manager is told
-        // it is an ordinary window all the same: Form::Show).
+        // it is an ordinary window all the same).
         return Qt::Dialog | Qt::FramelessWindowHint;
     case WindowKind::Bubble:
         // Qt's X11 layer keeps a tooltip on top of the others whether asked or not, and makes its
@@ -26,6 +26,10 @@ Qt::WindowFlags windowFlagsOf(WindowKind kind, bool takesKeyboard) {
     return takesKeyboard ? kindFlags(kind) : kindFlags(kind) | Qt::WindowDoesNotAcceptFocus;
 }
 
+bool managedByWindowManager(WindowKind kind) { return kind != WindowKind::Bubble; }
+
+bool declaredOrdinary(WindowKind kind) { return kind == WindowKind::Secondary; }
+
 bool skipsTaskbar(WindowKind kind, bool showInTaskbar) {
     switch (kind) {
     case WindowKind::Secondary:
@@ -39,5 +43,7 @@ bool skipsTaskbar(WindowKind kind, bool showInTaskbar) {
     }
     return !showInTaskbar;
 }
+
+bool activatesWhenShown(WindowKind kind) { return kind == WindowKind::Main; }
 
 } // namespace tissage

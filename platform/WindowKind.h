@@ -1,7 +1,8 @@
 #pragma once
 // What a window of the program is to the desktop. The window manager reads it when the window is
 // mapped (its type, the window it is tied to, its states) and applies its own rules to it: the
-// kinds are chosen so that those rules are what the program asks of its windows.
+// kinds are chosen so that those rules are what the program asks of its windows. Everything that
+// follows from a window's kind is decided here.
 
 #include <QFlags>
 #include <Qt>
@@ -25,8 +26,23 @@ enum class WindowKind {
 // keys says so, and no window manager gives it the keyboard.
 Qt::WindowFlags windowFlagsOf(WindowKind kind, bool takesKeyboard = true);
 
+// Whether a window manager manages windows of the kind (reads their states, lists them, minimises
+// them).
+bool managedByWindowManager(WindowKind kind);
+
+// Whether the window manager is told the window is an ordinary one: Qt tells a tied window as a
+// dialog, and mutter moves a modal dialog to the top of the window it belongs to where it is told
+// to attach them (GNOME Shell tells it), and lists a dialog whenever it did not know that window
+// as it mapped it.
+bool declaredOrdinary(WindowKind kind);
+
 // Whether a window of the kind is kept out of the task bar and the pager, the main window while
 // it is not asked into the task bar.
 bool skipsTaskbar(WindowKind kind, bool showInTaskbar);
+
+// Whether a window of the kind asks to be active when it is shown afresh: the window manager gives
+// the keyboard to the window it mapped last, a message shown during the start-up among them
+// (openbox does).
+bool activatesWhenShown(WindowKind kind);
 
 } // namespace tissage

@@ -3,28 +3,16 @@
 #include "platform/XRequests.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <xcb/xcb.h>
 
 namespace tissage {
 
-namespace {
-
-xcb_connection_t* x11Connection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-} // namespace
-
 WindowManagerRoundTrip::WindowManagerRoundTrip(std::chrono::milliseconds limit) {
     limit_.setSingleShot(true);
     limit_.setInterval(limit);
     connect(&limit_, &QTimer::timeout, this, [this] { runAll(); });
-    xcb_connection_t* x = x11Connection();
+    xcb_connection_t* x = xrequests::programConnection();
     if (!x)
         return;
     // Off the screen and never mapped: nothing of it is ever seen.
@@ -40,14 +28,14 @@ WindowManagerRoundTrip::~WindowManagerRoundTrip() {
     if (!probe_)
         return;
     QCoreApplication::instance()->removeNativeEventFilter(this);
-    if (xcb_connection_t* x = x11Connection()) {
+    if (xcb_connection_t* x = xrequests::programConnection()) {
         xcb_destroy_window(x, probe_);
         xcb_flush(x);
     }
 }
 
 void WindowManagerRoundTrip::then(std::function<void()> step) {
-    xcb_connection_t* x = x11Connection();
+    xcb_connection_t* x = xrequests::programConnection();
     if (!probe_ || !x) {
         step();
         return;

@@ -1,10 +1,19 @@
 #include "platform/XRequests.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 namespace tissage::xrequests {
+
+xcb_connection_t* programConnection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
 
 xcb_window_t rootOf(xcb_connection_t* x) { return xcb_setup_roots_iterator(xcb_get_setup(x)).data->root; }
 
@@ -27,6 +36,12 @@ std::vector<uint32_t> values32(xcb_connection_t* x, xcb_window_t window, xcb_ato
     }
     std::free(reply);
     return values;
+}
+
+std::optional<uint32_t> wmStateOf(xcb_connection_t* x, xcb_window_t window) {
+    const xcb_atom_t wmState = atomNamed(x, "WM_STATE");
+    const std::vector<uint32_t> state = values32(x, window, wmState, wmState);
+    return state.empty() ? std::nullopt : std::optional<uint32_t>(state.front());
 }
 
 void sendToRoot(xcb_connection_t* x, xcb_window_t window, xcb_atom_t type,

@@ -6,9 +6,14 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace tissage::xrequests {
+
+// The program's own connection to the X server, where Qt runs on one; null elsewhere (the headless
+// platform of the tests).
+xcb_connection_t* programConnection();
 
 xcb_window_t rootOf(xcb_connection_t* x);
 
@@ -18,6 +23,11 @@ xcb_atom_t atomNamed(xcb_connection_t* x, const char* name);
 // that type.
 std::vector<uint32_t> values32(xcb_connection_t* x, xcb_window_t window, xcb_atom_t property,
                                xcb_atom_t type);
+
+// The state a window manager gives a window it manages (ICCCM's WM_STATE); none where no window
+// manager has given it one, or the one that did has taken it away.
+constexpr uint32_t WithdrawnState = 0, NormalState = 1, IconicState = 3;
+std::optional<uint32_t> wmStateOf(xcb_connection_t* x, xcb_window_t window);
 
 // A request about `window` to the window manager, sent to the root window as ICCCM and EWMH have
 // it (a client message of 32-bit values).

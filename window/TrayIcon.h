@@ -1,9 +1,10 @@
 #pragma once
 // Minimising the main window into the desktop's notification area: the window is hidden and an icon stands
-// for it; a left press on the icon shows the window again and removes the icon. A maximise request puts the
-// window back to its normal state at once (the window has one size). A desktop without a notification area
-// (or an icon that cannot be added) gets the window minimised into the task bar instead, where the desktop
-// can bring it back: a hidden window with no icon would be lost.
+// for it; a left press on the icon shows the window again, and the icon goes once the window is back on the
+// screen. A maximise request puts the window back to its normal state at once (the window has one size). A
+// desktop without a notification area (or an icon that cannot be added) gets the window minimised into the
+// task bar instead, where the desktop can bring it back (a hidden window with no icon would be lost), and
+// out of the task bar again once back.
 
 #include "platform/Form.h"
 #include "platform/NotificationArea.h"
@@ -16,10 +17,6 @@
 
 namespace tissage {
 
-// The window states the resize handler tells apart.
-enum class EtatFenetre { Normal = 0, Reduite = 1, Agrandie = 2 };
-EtatFenetre etatFenetreOf(Qt::WindowStates states);
-
 class TrayIcon : public QObject {
 public:
     // `fenetre`: the main window, whose state changes this object follows from now on; `icone` stands for it
@@ -29,13 +26,13 @@ public:
     TrayIcon(const TrayIcon &) = delete;
     TrayIcon &operator=(const TrayIcon &) = delete;
 
-    // The minimise command's own step: the window becomes minimised, which the resize handler turns into the
-    // notification-area icon.
+    // The minimise command's own step: the window becomes minimised, into the notification area.
     void reduire();
 
-    // Reduire true: hidden, then the icon added; false: state normal, shown, then the icon deleted.
+    // Reduire true: hidden, then the icon added; false: state normal, shown, then the icon deleted once the
+    // window is on the screen (where it is not by the end of the wait, the icon stays: it is the way back).
     void BasculerZoneNotification(Form &Fenetre, const QString &Infobulle, bool Reduire);
-    // The window's size or state changed.
+    // The window's state changed: the window manager minimised, maximised or brought back the window.
     void Form_Resize();
     // Mouse activity over the icon; a left press brings the window back.
     void messageZoneNotification(int message);
@@ -45,18 +42,13 @@ public:
     // 1 when the last operation succeeded.
     std::int16_t ResultatZoneNotification = 0;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void minimiseIntoTaskBar(Form &Fenetre);
-    bool passingMinimise(const QEvent &event) const;
 
     Form &fenetre_;
     NotificationArea &zone_;
     QIcon icone_;
     QString titre_;
-    bool switching_ = false;
 };
 
 } // namespace tissage

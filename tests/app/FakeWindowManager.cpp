@@ -32,6 +32,9 @@ FakeWindowManager::FakeWindowManager(Behaviour b) : behaviour(b) {
     changeState_ = atom("WM_CHANGE_STATE");
     activeWindow_ = atom("_NET_ACTIVE_WINDOW");
     pid_ = atom("_NET_WM_PID");
+    netWmState_ = atom("_NET_WM_STATE");
+    skipTaskbar_ = atom("_NET_WM_STATE_SKIP_TASKBAR");
+    skipPager_ = atom("_NET_WM_STATE_SKIP_PAGER");
     const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_generic_error_t* refused =
         xcb_request_check(x_, xcb_change_window_attributes_checked(x_, root_, XCB_CW_EVENT_MASK, &events));
@@ -68,9 +71,12 @@ void FakeWindowManager::handleEvents() {
 
 void FakeWindowManager::handle(const xcb_generic_event_t* event) {
     switch (event->response_type & 0x7F) {
-    case XCB_MAP_REQUEST:
-        manage(reinterpret_cast<const xcb_map_request_event_t*>(event)->window);
+    case XCB_MAP_REQUEST: {
+        // A map request of a window it keeps minimised brings it back, as ICCCM has it.
+        const xcb_window_t window = reinterpret_cast<const xcb_map_request_event_t*>(event)->window;
+        manage(window, iconic_.count(window) > 0);
         break;
+    }
     case XCB_CONFIGURE_REQUEST: {
         const auto* request = reinterpret_cast<const xcb_configure_request_event_t*>(event);
         if (!behaviour.answersMovesOfWindowsItDoesNotManage && isInputOnly(request->window))
@@ -87,27 +93,30 @@ void FakeWindowManager::handle(const xcb_generic_event_t* event) {
             values.push_back(request->height);
         if (mask & XCB_CONFIG_WINDOW_BORDER_WIDTH)
             values.push_back(request->border_width);
-        if (mask & XCB_CONFIG_WINDOW_SIBLING)
-            values.push_back(request->sibling);
-        if (mask & XCB_CONFIG_WINDOW_STACK_MODE)
-            values.push_back(request->stack_mode);
-        xcb_configure_window(x_, request->window, mask, values.data());
+        uint16_t granted = mask;
+        if (behaviour.restacksWhenAsked) {
+            if (mask & XCB_CONFIG_WINDOW_SIBLING)
+                values.push_back(request->sibling);
+            if (mask & XCB_CONFIG_WINDOW_STACK_MODE)
+                values.push_back(request->stack_mode);
+        } else {
+            granted &= ~(XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE);
+        }
+        xcb_configure_window(x_, request->window, granted, values.data());
         xcb_flush(x_);
         break;
     }
     case XCB_CLIENT_MESSAGE: {
         const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
-        const bool minimise = message->type == changeState_ && message->data.data32[0] == IconicStateValue;
-        if (minimise)
-            minimiseRequests_.insert(message->window);
-        if (minimise && !behaviour.refusesToMinimise && normal_.count(message->window) > 0) {
-            normal_.erase(message->window);
-            iconic_.insert(message->window);
-            setState(message->window, IconicStateValue);
-            xcb_unmap_window(x_, message->window);
-            xcb_flush(x_);
+        if (message->type == changeState_ && message->data.data32[0] == IconicStateValue &&
+            normal_.count(message->window) > 0) {
+            if (behaviour.minimisesWhenAsked)
+                minimise(message->window);
         } else if (message->type == activeWindow_ && iconic_.count(message->window) > 0) {
-            manage(message->window);
+            manage(message->window, true);
+        } else if (message->type == netWmState_ &&
+                   (normal_.count(message->window) > 0 || iconic_.count(message->window) > 0)) {
+            changeStates(message->window, message->data.data32[0], &message->data.data32[1], 2);
         }
         break;
     }
@@ -128,10 +137,43 @@ void FakeWindowManager::handle(const xcb_generic_event_t* event) {
     }
 }
 
-void FakeWindowManager::manage(xcb_window_t window) {
+void FakeWindowManager::minimise(xcb_window_t window) {
+    normal_.erase(window);
+    iconic_.insert(window);
+    setState(window, IconicStateValue);
+    xcb_unmap_window(x_, window);
+    xcb_flush(x_);
+}
+
+void FakeWindowManager::changeStates(xcb_window_t window, uint32_t action, const uint32_t* states,
+                                     int count) {
+    // Only those of the task bar and the pager: remove, add (EWMH's actions).
+    std::vector<uint32_t> now = xrequests::values32(x_, window, netWmState_, XCB_ATOM_ATOM);
+    for (int i = 0; i < count; ++i) {
+        if (states[i] != skipTaskbar_ && states[i] != skipPager_)
+            continue;
+        std::erase(now, states[i]);
+        if (action == 1)
+            now.push_back(states[i]);
+    }
+    xcb_change_property(x_, XCB_PROP_MODE_REPLACE, window, netWmState_, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(now.size()), now.data());
+    xcb_flush(x_);
+}
+
+void FakeWindowManager::manage(xcb_window_t window, bool bringBack) {
     // Shown already: a map request of a window in the normal state changes nothing.
     if (normal_.count(window) > 0)
         return;
+    // A window it takes in asks to start minimised (ICCCM's initial state in WM_HINTS), or is kept so.
+    const std::vector<uint32_t> hints = xrequests::values32(x_, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS);
+    constexpr uint32_t StateHint = 1u << 1;
+    const bool startsIconic = hints.size() >= 3 && (hints[0] & StateHint) && hints[2] == IconicStateValue;
+    if (iconic_.count(window) == 0 && !bringBack &&
+        (startsIconic || (behaviour.keepsTheProgramsWindowsIconic && isTheProgramsWindow(window)))) {
+        minimise(window);
+        return;
+    }
     iconic_.erase(window);
     normal_.insert(window);
     if (behaviour.passesIconicWhileFraming && isTheProgramsWindow(window)) {

@@ -1,13 +1,16 @@
 #pragma once
-// A window manager of the test's own, as plain as the X conventions allow (no frames, no EWMH),
-// which can behave as some real ones do where they differ from the rest:
+// A window manager of the test's own, as plain as the X conventions allow (no frames, few EWMH
+// requests), which can behave as some real ones do where they differ from the rest:
 //   - it passes through the iconic state while it frames a window of the program, before it maps
-//     it (fvwm3 does so for a few milliseconds; here until the program has seen it);
+//     it (fvwm3 does so for a few milliseconds; here until the program has seen it), or keeps the
+//     program's windows iconic from their first map (as after a minimise of the desktop's own);
 //   - it may leave unanswered the moves asked of windows it does not manage;
-//   - it may refuse to minimise (mutter does, for a window it does not list in the task bar).
-// It answers a minimise request (WM_CHANGE_STATE) and a task bar's activation of a minimised
-// window, and it never answers an EWMH state request. It runs in the test's thread, over a
-// connection of its own.
+//   - it may ignore a minimise request (i3, bspwm, xmonad and spectrwm do);
+//   - it may ignore the requests to restack a window, and so read a tie only when it maps a window
+//     (i3 does).
+// It answers a minimise request (WM_CHANGE_STATE), a task bar's activation of a minimised window
+// and a request to put a window in the task bar or take it out, and starts a window minimised when
+// it asks to (ICCCM's initial state). It runs in the test's thread, over a connection of its own.
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
@@ -25,8 +28,10 @@ class FakeWindowManager : public QObject, public QAbstractNativeEventFilter {
 public:
     struct Behaviour {
         bool passesIconicWhileFraming = false;
+        bool keepsTheProgramsWindowsIconic = false;
         bool answersMovesOfWindowsItDoesNotManage = true;
-        bool refusesToMinimise = false;
+        bool minimisesWhenAsked = true;
+        bool restacksWhenAsked = true;
     };
 
     explicit FakeWindowManager(Behaviour behaviour);
@@ -43,10 +48,6 @@ public:
     Behaviour behaviour;
     // Called while a window of the program passes through the iconic state, before it goes on.
     std::function<void(xcb_window_t)> whileIconic;
-    // The requests to minimise a window it had, refused or not.
-    int minimiseRequests(xcb_window_t window) const {
-        return static_cast<int>(minimiseRequests_.count(window));
-    }
 
 private:
     // The program's own events, seen as it handles them (it runs in this process).
@@ -55,7 +56,8 @@ private:
     void setStateSeen(xcb_window_t window, uint32_t state);
     void handleEvents();
     void handle(const xcb_generic_event_t* event);
-    void manage(xcb_window_t window);
+    void manage(xcb_window_t window, bool bringBack = false);
+    void minimise(xcb_window_t window);
     void setState(xcb_window_t window, uint32_t state);
     bool isTheProgramsWindow(xcb_window_t window);
     bool isInputOnly(xcb_window_t window);
@@ -63,7 +65,9 @@ private:
     // Asked once: a question to the X server reads the events that came before its answer, and
     // those read outside handleEvents() would wait for the next one.
     xcb_atom_t wmState_ = XCB_ATOM_NONE, changeState_ = XCB_ATOM_NONE, activeWindow_ = XCB_ATOM_NONE,
-               pid_ = XCB_ATOM_NONE;
+               pid_ = XCB_ATOM_NONE, netWmState_ = XCB_ATOM_NONE, skipTaskbar_ = XCB_ATOM_NONE,
+               skipPager_ = XCB_ATOM_NONE;
+    void changeStates(xcb_window_t window, uint32_t action, const uint32_t* states, int count);
 
     xcb_connection_t* x_ = nullptr;
     xcb_window_t root_ = 0;
@@ -71,7 +75,6 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
     // Windows it shows, and those it minimised itself (their unmapping is its own).
     std::set<xcb_window_t> normal_, iconic_;
-    std::multiset<xcb_window_t> minimiseRequests_;
     xcb_window_t awaited_ = 0;
     bool seen_ = false;
 };

@@ -3,9 +3,8 @@
 // with the button pictures, a pattern of four picks and Data/COM1 leading to a fake loom on a
 // pseudo-terminal; the open dialog is answered by the test. Clicks go through the widgets.
 
+#include "ProgramDoubles.h"
 #include "PtyFixture.h"
-#include "app/Program.h"
-#include "engine/RecordFiles.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -17,22 +16,6 @@
 
 namespace tissage::testing_app {
 
-struct AnsweringDialog : OpenFileDialog {
-    QString path;
-    int shown = 0;
-    OpenFileResult choose(const QString&, const QString&) override {
-        ++shown;
-        return {OpenFileResult::Outcome::Chosen, path, {}};
-    }
-};
-
-struct SilentErrors : FenetreErreur {
-    std::vector<std::string> shown;
-    void afficherErreur(const std::string& texte, const std::string&) override { shown.push_back(texte); }
-};
-
-// Four picks on four harnesses.
-inline const char* const QuatreDuites = "[LIFTPLAN]\n1=1,3\n2=2\n3=3,4\n4=1,2,4\n";
 inline const std::vector<int> TabbyA = {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23};
 inline const std::vector<int> TabbyB = {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24};
 
@@ -54,21 +37,6 @@ protected:
         program_.reset();
         PtyFixture::TearDown();
     }
-
-    // A model of its own writing record files into the application folder, as the program
-    // would on port 1 with a 24-harness loom, in French.
-    struct RecordWriter {
-        ModuleTissage t;
-        ProcedureConnexe c;
-        SilentErrors e;
-        RecordFiles records{t, c, e};
-        explicit RecordWriter(const std::filesystem::path& folder) {
-            c.CheminApplication = folder.string() + "/";
-            c.NumeroPortCom = 1;
-            t.NombreLames = 24;
-            t.LangueFrancaise = Vrai;
-        }
-    };
 
     // The settings file the start-up reads, with a weaving mode.
     void writeSettings(int mode) {

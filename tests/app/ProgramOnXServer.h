@@ -3,9 +3,8 @@
 // own: the button pictures and a Data/ folder, with or without a settings file. What the weaver
 // sees of its windows is read from the X server and the screen.
 
+#include "ProgramDoubles.h"
 #include "XServerProbe.h"
-#include "app/Program.h"
-#include "engine/RecordFiles.h"
 #include "tests/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,17 +20,6 @@
 #include <string>
 
 namespace tissage::testing_app {
-
-struct AnsweringDialog : OpenFileDialog {
-    QString path;
-    OpenFileResult choose(const QString&, const QString&) override {
-        return {OpenFileResult::Outcome::Chosen, path, {}};
-    }
-};
-
-struct SilentErrors : FenetreErreur {
-    void afficherErreur(const std::string&, const std::string&) override {}
-};
 
 // Counts the events of one type that a widget has (the releases of a button, the moves of the
 // pointer over it).
@@ -128,17 +116,11 @@ protected:
         return home;
     }
 
-    // The settings file the start-up reads: port 1, a 24-harness loom, in English. Without one the
-    // start-up reports it missing.
+    // The settings file the start-up reads: port 1, a 24-harness loom. Without one the start-up
+    // reports it missing.
     void writeSettings() {
-        ModuleTissage t;
-        ProcedureConnexe c;
-        SilentErrors e;
-        RecordFiles records{t, c, e};
-        c.CheminApplication = folder_.path().string() + "/";
-        c.NumeroPortCom = 1;
-        t.NombreLames = 24;
-        records.SauverConfiguration();
+        RecordWriter w(folder_.path());
+        w.records.SauverConfiguration();
         ASSERT_TRUE(std::filesystem::exists(folder_.path() / "Data" / "Configuration.Con"));
     }
 

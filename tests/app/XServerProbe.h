@@ -26,9 +26,7 @@
 
 namespace tissage::testing_app {
 
-inline xcb_connection_t* connection() {
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
+inline xcb_connection_t* connection() { return xrequests::programConnection(); }
 
 inline xcb_window_t rootWindow() { return xrequests::rootOf(connection()); }
 
@@ -208,7 +206,6 @@ struct WindowStates : XEvents {
     }
     bool wasMapped(const QWidget& window) const { return mapped.count(idOf(window)) > 0; }
     bool wasIconified(const QWidget& window) const { return iconified.count(idOf(window)) > 0; }
-    void forget(const QWidget& window) { iconified.erase(idOf(window)); }
     const xcb_atom_t wmState = atomNamed("WM_STATE");
     const xcb_atom_t netWmState = atomNamed("_NET_WM_STATE");
     std::set<xcb_window_t> mapped, iconified;

@@ -6,6 +6,7 @@
 #include "Desktop.h"
 #include "FakeWindowManager.h"
 #include "ProgramOnXServer.h"
+#include "platform/WindowManagerRoundTrip.h"
 
 namespace tissage::testing_app {
 namespace {
@@ -25,20 +26,15 @@ protected:
     void settle() override { windowManager_->catchUp(); }
     bool managed() const override { return true; }
 
-    // While the main window passes through the iconic state, until Qt has told the program.
+    // While the main window passes through the iconic state, until the program has handled the X
+    // server's word of it.
     void passIconicUntilTheProgramHasSeenIt() {
         windowManager_->behaviour.passesIconicWhileFraming = true;
-        windowManager_->whileIconic = [this](xcb_window_t window) {
-            if (window != idOf(mainWindow()))
-                return;
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return mainWindow().windowHandle()->windowStates() & Qt::WindowMinimized; }, 5000))
-                << "the program was not told of the iconic state";
-        };
+        windowManager_->whileIconic = [](xcb_window_t) { QCoreApplication::processEvents(); };
     }
 
-    // On the screen, as the program showed it: out of the task bar unless it had been put there.
-    void expectOnTheScreenAsItWas(const std::string& when, bool inTheTaskBar = false) {
+    // On the screen, as the program showed it: out of the task bar.
+    void expectOnTheScreenAsItWas(const std::string& when) {
         const xcb_window_t main = idOf(mainWindow());
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return viewable(main) && mainWindow().windowHandle()->isExposed(); }, 10000))
@@ -47,13 +43,10 @@ protected:
         EXPECT_TRUE(mainWindow().isVisible()) << when;
         EXPECT_TRUE(viewable(main)) << when;
         EXPECT_EQ(wmStateOf(main), NormalState) << when;
-        EXPECT_FALSE(mainWindow().windowState() & Qt::WindowMinimized) << "minimised " << when;
-        EXPECT_EQ(mainWindow().ShowInTaskbar(), inTheTaskBar) << "in the task bar or out of it " << when;
-        // This window manager keeps the states as the program wrote them, before it asked for the
-        // task bar.
-        if (!inTheTaskBar) {
-            EXPECT_TRUE(hasState(main, "_NET_WM_STATE_SKIP_TASKBAR")) << "put into the task bar " << when;
-        }
+        EXPECT_EQ(mainWindow().WindowState(), EtatFenetre::Normal) << "minimised " << when;
+        EXPECT_FALSE(mainWindow().ShowInTaskbar()) << "in the task bar " << when;
+        EXPECT_TRUE(hasState(main, "_NET_WM_STATE_SKIP_TASKBAR")) << "listed in the task bar " << when;
+        EXPECT_FALSE(hasState(main, "_NET_WM_STATE_HIDDEN")) << "hidden " << when;
     }
 
     std::unique_ptr<FakeWindowManager> windowManager_;
@@ -78,7 +71,7 @@ TEST_F(ProgramUnderAPlainWindowManager, APassingIconicStateAtAReturnFromTheTaskB
         << "the main window was not minimised";
     passIconicUntilTheProgramHasSeenIt();
     activateAsTaskBar(main);
-    expectOnTheScreenAsItWas("after the task bar brought it back", true);
+    expectOnTheScreenAsItWas("after the task bar brought it back");
 }
 
 TEST_F(ProgramUnderAPlainWindowManager, APassingIconicStateAtAReturnFromTheNotificationAreaIsNoMinimise) {
@@ -99,22 +92,98 @@ TEST_F(ProgramUnderAPlainWindowManager, APassingIconicStateAtAReturnFromTheNotif
     area.stop();
 }
 
-// The window manager does not answer the program's question whether it has handled what came
-// before: the program goes on once its wait has reached its limit. It refuses to minimise, as mutter
-// does a window it does not list in the task bar: once in the task bar, the window is asked again.
-TEST_F(ProgramUnderAPlainWindowManager, AWindowManagerThatDoesNotAnswerHoldsNothingUp) {
-    windowManager_->behaviour.answersMovesOfWindowsItDoesNotManage = false;
-    windowManager_->behaviour.refusesToMinimise = true;
+// A window manager that keeps the program's windows iconic from their first map, as after the
+// desktop's own minimise: once it lasts, that is a minimise. Without a notification area the window
+// goes into the task bar, whence the task bar brings it back, out of the task bar again.
+TEST_F(ProgramUnderAPlainWindowManager, ALastingIconicStateAtStartUpIsAMinimiseIntoTheTaskBar) {
+    writeSettings();
+    windowManager_->behaviour.keepsTheProgramsWindowsIconic = true;
+    program_->start();
+    const xcb_window_t main = idOf(mainWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mainWindow().WindowState() == EtatFenetre::Reduite; }, 10000))
+        << "a lasting iconic state was not taken for a minimise";
+    settle();
+    EXPECT_EQ(wmStateOf(main), IconicState);
+    EXPECT_FALSE(hasState(main, "_NET_WM_STATE_SKIP_TASKBAR")) << "minimised out of the task bar";
+    windowManager_->behaviour.keepsTheProgramsWindowsIconic = false;
+    activateAsTaskBar(main);
+    expectOnTheScreenAsItWas("after the task bar brought it back");
+}
+
+// With a notification area, a return that leaves the window off the screen leaves the icon, the way
+// back: one more press brings the window back once the window manager lets it.
+TEST_F(ProgramUnderAPlainWindowManager, AReturnThatLeavesTheWindowOffTheScreenLeavesTheIcon) {
+    writeSettings();
+    NotificationAreaProcess area(home());
+    ASSERT_TRUE(area.waitUntilReady()) << "the notification area did not start:\n"
+                                       << area.output().toStdString();
+    program_->start();
+    expectOnTheScreenAsItWas("after the start-up");
+    mainWindow().BoutonProgramme_Click(12);
+    const xcb_window_t main = idOf(mainWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !viewable(main) && !mainWindow().isVisible(); }, 10000))
+        << "the main window did not go into the notification area";
+    windowManager_->behaviour.keepsTheProgramsWindowsIconic = true;
+    ASSERT_TRUE(pressNotificationIcon());
+    // Past the program's wait for the window, and its look again at the lasting iconic state.
+    QTest::qWait(static_cast<int>(2 * WindowManagerWaitLimit.count()) + 500);
+    settle();
+    EXPECT_FALSE(viewable(main));
+    ASSERT_NE(notificationIcon(), nullptr) << "the icon went with the window off the screen";
+    windowManager_->behaviour.keepsTheProgramsWindowsIconic = false;
+    ASSERT_TRUE(pressNotificationIcon());
+    expectOnTheScreenAsItWas("after a second press on the icon");
+    EXPECT_TRUE(QTest::qWaitFor([] { return notificationIcon() == nullptr; }, 10000)) << "the icon stayed";
+    program_.reset();
+    area.stop();
+}
+
+// A window manager that ignores a minimise request (i3, bspwm, xmonad, spectrwm): the minimise button
+// leaves the window where it is, and a refresh shows it again on the screen.
+TEST_F(ProgramUnderAPlainWindowManager, AMinimiseTheWindowManagerIgnoresLeavesTheWindowOnTheScreen) {
+    writeSettings();
+    windowManager_->behaviour.minimisesWhenAsked = false;
+    program_->start();
+    expectOnTheScreenAsItWas("after the start-up");
+    mainWindow().BoutonProgramme_Click(12);
+    settle();
+    QCoreApplication::processEvents();
+    const xcb_window_t main = idOf(mainWindow());
+    EXPECT_TRUE(viewable(main));
+    EXPECT_EQ(mainWindow().WindowState(), EtatFenetre::Normal)
+        << "a minimise that did not happen was believed";
+    mainWindow().BoutonProgramme_Click(16);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewable(idOf(mainWindow())); }, 10000))
+        << "the refresh left the main window off the screen: state "
+        << wmStateOf(idOf(mainWindow())).value_or(XCB_NONE);
+    settle();
+    EXPECT_EQ(wmStateOf(idOf(mainWindow())), NormalState);
+    EXPECT_FALSE(hasState(idOf(mainWindow()), "_NET_WM_STATE_HIDDEN"));
+}
+
+// A window manager that reads a window's tie only when it maps it and never restacks a window when
+// asked (i3 does): the start-up's message, shown before the main window, is above it all the same.
+TEST_F(ProgramUnderAPlainWindowManager,
+       TheStartUpsMessageIsAboveTheMainWindowUnderOneThatReadsTiesOnlyAtMap) {
+    windowManager_->behaviour.restacksWhenAsked = false;
     program_->start();
     FenetreMessageCourt* message = shownMessage();
     ASSERT_NE(message, nullptr) << "the start-up reported no missing settings file";
     expectInViewAbove(*message, "the start-up's message");
     mainWindow().BoutonProgramme_Click(16);
     expectInViewAbove(*message, "the message, after a refresh");
-    mainWindow().BoutonProgramme_Click(12);
-    const xcb_window_t main = idOf(mainWindow());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return windowManager_->minimiseRequests(main) >= 2; }, 10000))
-        << "the minimise was not asked again once the window was put in the task bar";
+}
+
+// The window manager does not answer the program's question whether it has handled what came
+// before: the program goes on once its wait has reached its limit.
+TEST_F(ProgramUnderAPlainWindowManager, AWindowManagerThatDoesNotAnswerHoldsNothingUp) {
+    windowManager_->behaviour.answersMovesOfWindowsItDoesNotManage = false;
+    program_->start();
+    FenetreMessageCourt* message = shownMessage();
+    ASSERT_NE(message, nullptr) << "the start-up reported no missing settings file";
+    expectInViewAbove(*message, "the start-up's message");
+    mainWindow().BoutonProgramme_Click(16);
+    expectInViewAbove(*message, "the message, after a refresh");
 }
 
 // No window manager runs, but one that ended left its state on the program's windows (WM_STATE):

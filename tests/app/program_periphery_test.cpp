@@ -73,7 +73,7 @@ TEST_F(ProgramPeriphery, MinimisingWithoutANotificationAreaKeepsAWayBack) {
     start();
     click(12);
     EXPECT_TRUE(window().isVisible());
-    EXPECT_TRUE(window().windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().WindowState() == EtatFenetre::Reduite; }, 5000));
     EXPECT_TRUE(window().ShowInTaskbar());
 }
 

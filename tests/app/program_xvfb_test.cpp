@@ -21,9 +21,6 @@ struct Desktop {
 
 void PrintTo(const Desktop& desktop, std::ostream* out) { *out << desktop.name; }
 
-// Four picks on four harnesses.
-constexpr const char* QuatreDuites = "[LIFTPLAN]\n1=1,3\n2=2\n3=3,4\n4=1,2,4\n";
-
 class ProgramOnX11 : public ProgramOnXServer, public ::testing::TestWithParam<Desktop> {
 protected:
     void SetUp() override {
@@ -56,16 +53,18 @@ protected:
     }
 
     // How the main window is minimised: by its own button, or by the desktop (which mutter does
-    // not do for a window out of the task bar: it lets no one minimise it).
+    // not do for a window out of the task bar: it lets no one minimise it), turn about, the first
+    // as asked.
     struct Minimise {
         const char* how;
         bool byTheDesktop;
     };
-    std::vector<Minimise> minimises(int rounds) const {
+    std::vector<Minimise> minimises(int rounds, bool firstByTheDesktop) const {
         std::vector<Minimise> all;
         for (int round = 0; round < rounds; ++round)
-            all.push_back(round % 2 == 1 && !underMutter() ? Minimise{"by the desktop", true}
-                                                           : Minimise{"by the minimise button", false});
+            all.push_back((round % 2 == 1) != firstByTheDesktop && !underMutter()
+                              ? Minimise{"by the desktop", true}
+                              : Minimise{"by the minimise button", false});
         return all;
     }
 
@@ -85,7 +84,7 @@ protected:
             [&] {
                 return viewable(main) && wmStateOf(main) == NormalState &&
                        mainWindow().windowHandle()->isExposed() &&
-                       !(mainWindow().windowState() & Qt::WindowMinimized);
+                       mainWindow().WindowState() == EtatFenetre::Normal;
             },
             10000))
             << "the main window did not come back " << how << ": state "
@@ -163,7 +162,9 @@ TEST_P(ProgramOnX11, MinimisedIntoTheTaskBarTheMainWindowComesBackWithItsMessage
     FenetreMessageCourt* message = shownMessage();
     ASSERT_NE(message, nullptr) << "the start-up reported no missing settings file";
     expectInViewAbove(*message, "the start-up's message");
-    for (const Minimise& minimise : minimises(2))
+    // The first minimise puts the window in the task bar: by the desktop, it is minimised already
+    // and was so for the window manager alone.
+    for (const Minimise& minimise : minimises(3, true))
         minimiseAndBringBack(*message, minimise, "from the task bar", [&](xcb_window_t main) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return wmStateOf(main) == IconicState; }, 10000))
                 << "the main window was not minimised: state " << wmStateOf(main).value_or(XCB_NONE);
@@ -188,7 +189,7 @@ TEST_P(ProgramOnX11, MinimisedIntoTheNotificationAreaOnePressOnTheIconBringsItBa
     FenetreMessageCourt* message = shownMessage();
     ASSERT_NE(message, nullptr) << "the start-up reported no missing settings file";
     expectInViewAbove(*message, "the start-up's message");
-    for (const Minimise& minimise : minimises(5))
+    for (const Minimise& minimise : minimises(5, false))
         minimiseAndBringBack(*message, minimise, "from the notification area", [&](xcb_window_t main) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !viewable(main); }, 10000))
                 << "the main window is still on the screen";

@@ -43,8 +43,9 @@ class SampleForm : public Form {
     std::function<void(SampleForm&)> onLoad_;
 
 public:
-    SampleForm(Journal& journal, std::function<void(SampleForm&)> onLoad = {})
-        : Form(Screen), journal_(journal), onLoad_(std::move(onLoad)), Titre(this), Dessin(this),
+    SampleForm(Journal& journal, std::function<void(SampleForm&)> onLoad = {},
+               WindowKind kind = WindowKind::Main)
+        : Form(Screen, kind), journal_(journal), onLoad_(std::move(onLoad)), Titre(this), Dessin(this),
           Picture2(this), Timer1(this) {
         move(0, 0, 3000, 1500);
         Titre.move(150, 150, 1500, 300);
@@ -220,7 +221,8 @@ TEST(FormLifecycle, RefreshOfAJustShownWindowWaitsForItsExposureAndRunsNoHandler
 TEST(FormLifecycle, AnOwnedWindowIsADialogTiedToItsOwnerWheneverItIsShown) {
     Journal journal;
     FormSlot<SampleForm> principale([&] { return std::make_unique<SampleForm>(journal); });
-    FormSlot<SampleForm> message([&] { return std::make_unique<SampleForm>(journal); });
+    FormSlot<SampleForm> message(
+        [&] { return std::make_unique<SampleForm>(journal, nullptr, WindowKind::Secondary); });
     message().setOwner(&principale());
     EXPECT_EQ(message().kind(), WindowKind::Secondary);
     EXPECT_EQ(message().windowType(), Qt::Dialog);

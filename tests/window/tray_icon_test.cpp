@@ -4,6 +4,7 @@
 #include "window/TrayIcon.h"
 
 #include <QPainter>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,8 +52,12 @@ protected:
         area.window = &window;
         window.move(1620, 975, 12120, 9570);
         window.Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    bool minimised() const { return window.windowState() & Qt::WindowMinimized; }
+    bool minimised() const { return window.WindowState() == EtatFenetre::Reduite; }
+    // The desktop's own minimise, maximise or return (the headless platform takes Qt's state for the
+    // window manager's).
+    void desktopSets(Qt::WindowStates state) { window.setWindowState(state); }
 
     FixedScreen screen;
     Form window{screen};
@@ -77,29 +82,52 @@ TEST_F(Tray, RoundTrip) {
 
     area.onMessage(NotificationMessage::LeftDown);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_FALSE(minimised());
-    EXPECT_EQ(area.log, (std::vector<std::string>{"add", "remove"}));
-    EXPECT_EQ(area.windowVisibleAtCall.back(), true); // shown before the icon goes
     EXPECT_EQ(tray.OperationZoneNotification, 2);
+    // The icon goes once the window is on the screen: it is the way back until then.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.log.size() == 2; }, 5000));
+    EXPECT_EQ(area.log, (std::vector<std::string>{"add", "remove"}));
+    EXPECT_TRUE(window.OnScreen());
+    EXPECT_EQ(area.windowVisibleAtCall.back(), true); // shown before the icon goes
+    EXPECT_EQ(tray.ResultatZoneNotification, 1);
+    EXPECT_FALSE(minimised());
     EXPECT_EQ(window.Left(), 1620);
     EXPECT_EQ(window.Top(), 975);
     EXPECT_FALSE(window.ShowInTaskbar());
 
-    // Again, by the window's state alone.
-    window.setWindowState(Qt::WindowMinimized);
+    // Again, by the desktop's own minimise, and back.
+    desktopSets(Qt::WindowMinimized);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(area.log.back(), "add");
+    area.onMessage(NotificationMessage::LeftDown);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.log.back() == "remove"; }, 5000));
+    EXPECT_TRUE(window.OnScreen());
+    EXPECT_FALSE(minimised());
+}
+
+TEST_F(Tray, TheIconStaysUntilTheWindowIsOnTheScreen) {
+    tray.reduire();
+    area.onMessage(NotificationMessage::LeftDown);
+    ASSERT_TRUE(window.isVisible());
+    // Hidden again before it came on the screen: nothing else would bring it back.
+    window.Hide();
+    QTest::qWait(50);
+    EXPECT_EQ(area.log, std::vector<std::string>{"add"});
+    EXPECT_EQ(tray.ResultatZoneNotification, 1);
+    area.onMessage(NotificationMessage::LeftDown);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.log.back() == "remove"; }, 5000));
+    EXPECT_TRUE(window.OnScreen());
 }
 
 TEST_F(Tray, AMaximiseRequestComesBackToNormal) {
-    window.setWindowState(Qt::WindowMaximized);
+    desktopSets(Qt::WindowMaximized);
     EXPECT_EQ(etatFenetreOf(window.windowState()), EtatFenetre::Normal);
+    EXPECT_EQ(window.WindowState(), EtatFenetre::Normal);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(area.log, std::vector<std::string>{"remove"});
     EXPECT_EQ(tray.ResultatZoneNotification, 0); // there was no icon to remove
 }
 
-TEST_F(Tray, WithoutANotificationAreaTheWindowGoesToTheTaskBar) {
+TEST_F(Tray, WithoutANotificationAreaTheWindowGoesToTheTaskBarAndComesOutOfItOnceBack) {
     struct Case {
         const char *what;
         bool present, addSucceeds;
@@ -108,18 +136,16 @@ TEST_F(Tray, WithoutANotificationAreaTheWindowGoesToTheTaskBar) {
         area.present = c.present;
         area.addSucceeds = c.addSucceeds;
         tray.reduire();
-        EXPECT_TRUE(window.isVisible()) << c.what;
-        EXPECT_TRUE(minimised()) << c.what;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isVisible() && minimised(); }, 5000)) << c.what;
         EXPECT_TRUE(window.ShowInTaskbar()) << c.what;
         EXPECT_EQ(tray.ResultatZoneNotification, 0) << c.what;
         // No icon: its messages mean nothing.
         area.onMessage(NotificationMessage::LeftDown);
         EXPECT_TRUE(minimised()) << c.what;
         // The desktop brings it back from the task bar.
-        window.setWindowState(Qt::WindowNoState);
-        window.Show();
-        EXPECT_TRUE(window.isVisible()) << c.what;
-        EXPECT_FALSE(minimised()) << c.what;
+        desktopSets(Qt::WindowNoState);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.OnScreen() && !minimised(); }, 5000)) << c.what;
+        EXPECT_FALSE(window.ShowInTaskbar()) << c.what;
     }
 }
 

@@ -1,0 +1,212 @@
+// What a window is to the window manager over its life: the state the window manager keeps it in,
+// minimising it and bringing it back, its coming on the screen, and the windows tied to it.
+
+#include "platform/DesktopConventions.h"
+#include "platform/Form.h"
+#include "platform/WindowManagerRoundTrip.h"
+#include "platform/XRequests.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <utility>
+
+namespace tissage {
+
+void Form::watchWindowManager() {
+    stateLook_.setSingleShot(true);
+    stateLook_.setInterval(WindowManagerWaitLimit);
+    connect(&stateLook_, &QTimer::timeout, this, [this] { reviewWindowState(true); });
+    onScreenLimit_.setSingleShot(true);
+    onScreenLimit_.setInterval(WindowManagerWaitLimit);
+    connect(&onScreenLimit_, &QTimer::timeout, this, [this] { finishOnScreenWait(OnScreen()); });
+    if (xcb_connection_t* x = xrequests::programConnection()) {
+        wmStateAtom_ = xrequests::atomNamed(x, "WM_STATE");
+        netWmStateAtom_ = xrequests::atomNamed(x, "_NET_WM_STATE");
+    }
+}
+
+bool Form::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if (eventType == "xcb_generic_event_t" && (event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY) {
+        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        if (wmStateAtom_ != 0 && (change->atom == wmStateAtom_ || change->atom == netWmStateAtom_)) {
+            // Read once the X server's events of the moment are handled, not inside their handling.
+            if (!reviewQueued_) {
+                reviewQueued_ = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        reviewQueued_ = false;
+                        reviewWindowState(false);
+                    },
+                    Qt::QueuedConnection);
+            }
+            // Kept from Qt, which would take the window manager's word for a state of the window's
+            // own and write it back at the next map (Qt 6.4): a minimised state, passing or not,
+            // as the window's initial state and its hidden state, and its leaving as a map of the
+            // window where the program had hidden it.
+            return true;
+        }
+    }
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
+std::optional<EtatFenetre> Form::desktopState() const {
+    if (desktop::onXServer())
+        return windowHandle() ? desktop::managedState(*windowHandle()) : std::nullopt;
+    return etatFenetreOf(windowState());
+}
+
+void Form::reviewWindowState(bool lasting) {
+    // What the window manager says of a window the program hid is of its leaving.
+    if (!isVisible())
+        return;
+    const std::optional<EtatFenetre> seen = desktopState();
+    if (!seen || *seen == windowState_) {
+        stateLook_.stop();
+        return;
+    }
+    if (*seen == EtatFenetre::Reduite && !cameOnScreen_ && !lasting) {
+        if (!stateLook_.isActive())
+            stateLook_.start();
+        return;
+    }
+    stateLook_.stop();
+    windowState_ = *seen;
+    emit windowStateChanged();
+    // Brought back, the window comes on the screen afresh; the headless platform never takes it off.
+    if (windowState_ == EtatFenetre::Reduite)
+        cameOnScreen_ = false;
+    else if (!cameOnScreen_ && isVisible() && windowHandle()->isExposed())
+        cameOnScreenNow();
+}
+
+void Form::Minimise() {
+    if (!isVisible())
+        return;
+    if (desktop::onXServer())
+        desktop::requestIconic(*windowHandle());
+    else
+        setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void Form::ShowMinimised() {
+    if (isVisible()) {
+        Minimise();
+        return;
+    }
+    if (!desktop::onXServer())
+        setWindowState(windowState() | Qt::WindowMinimized);
+    startMinimised_ = true;
+    Show();
+}
+
+void Form::Restore() {
+    if (!desktop::onXServer()) {
+        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+        if (!isVisible())
+            Show();
+        return;
+    }
+    if (!isVisible()) {
+        Show();
+        return;
+    }
+    // Asked of the window manager as it keeps the window now, whatever the program last heard.
+    if (desktop::isIconic(*windowHandle()))
+        desktop::requestNormal(*windowHandle());
+    else if (desktop::managedState(*windowHandle()) == EtatFenetre::Agrandie)
+        desktop::requestNotMaximised(*windowHandle());
+}
+
+void Form::whenOnScreen(std::function<void(bool)> step) {
+    if (OnScreen() && windowState_ != EtatFenetre::Reduite) {
+        onScreenStep_ = nullptr;
+        onScreenLimit_.stop();
+        step(true);
+        return;
+    }
+    onScreenStep_ = std::move(step);
+    onScreenLimit_.start();
+}
+
+void Form::finishOnScreenWait(bool onScreen) {
+    onScreenLimit_.stop();
+    if (std::function<void(bool)> step = std::exchange(onScreenStep_, nullptr))
+        step(onScreen);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* e) {
+    // The first exposure since the window was mapped: Qt marks it mapped once it has handled it.
+    if (watched == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed() &&
+        !testAttribute(Qt::WA_Mapped))
+        cameOnScreenNow();
+    return QWidget::eventFilter(watched, e);
+}
+
+void Form::cameOnScreenNow() {
+    cameOnScreen_ = true;
+    reclaimOwnedWindows();
+    finishOnScreenWait(true);
+    reviewWindowState(false);
+}
+
+std::vector<Form*> Form::shownOwnedWindows() const {
+    std::vector<Form*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* owned = qobject_cast<Form*>(window); owned && owned->owner_ == this && owned->isVisible())
+            shown.push_back(owned);
+    return shown;
+}
+
+void Form::reclaimOwnedWindows() {
+    // The window is back on the screen. A window manager may forget the tie of a window to one it
+    // no longer manages, and read it again only when it changes (KWin does both, once this one was
+    // hidden): the tie is taken away, then, once the window manager has read that, written again. A
+    // window it minimised with this one and kept minimised while this one was hidden (KWin and
+    // openbox do) comes back.
+    const std::vector<Form*> owned = shownOwnedWindows();
+    if (owned.empty())
+        return;
+    for (Form* window : owned) {
+        if (desktop::isIconic(*window->windowHandle()))
+            desktop::requestNormal(*window->windowHandle());
+        desktop::writeTie(*window->windowHandle(), nullptr);
+    }
+    if (!roundTrip_)
+        roundTrip_ = std::make_unique<WindowManagerRoundTrip>();
+    // Raised once tied: a plain X server knows no tie and keeps on top the window mapped last, and
+    // openbox keeps below this window one whose tie it read after it had mapped this one.
+    roundTrip_->then([this] {
+        for (Form* window : shownOwnedWindows()) {
+            desktop::writeTie(*window->windowHandle(), windowHandle());
+            window->raise();
+        }
+        // A window manager that reads a tie only when it maps a window keeps below this one a
+        // window it mapped before it, and does not raise it when asked: mapped again, tied.
+        roundTrip_->then([this] {
+            if (!OnScreen())
+                return;
+            for (Form* window : shownOwnedWindows())
+                if (desktop::stackedBelow(*window->windowHandle(), *windowHandle()))
+                    desktop::mapAgain(*window->windowHandle(), window->mapStates());
+        });
+    });
+}
+
+desktop::MapStates Form::mapStates() const {
+    return {skipsTaskbar(kind_, showInTaskbar_), startMinimised_, windowModality() != Qt::NonModal};
+}
+
+void Form::giveKeyboardBack() {
+    // A window that had the keyboard gives it back to the one it belongs to as it goes: openbox
+    // gives it to no window, and keeps naming the one that is gone as the active one.
+    if (owner_ && owner_->isVisible() && windowHandle() && QGuiApplication::focusWindow() == windowHandle())
+        owner_->activateWindow();
+}
+
+} // namespace tissage
