@@ -10,6 +10,9 @@ Attente::Attente(DialogServices& services)
     : Form(services.screen, WindowKind::Secondary), PicTransparente(this), Remarque(&PicTransparente),
       LblPourcent(&PicTransparente), services_(services) {
     setCaption(QStringLiteral("Attente"));
+    // It only shows progress: the keyboard stays with the window the weaver works in (the remark
+    // sheet, shown as the wait window goes, kept none otherwise under xfwm4, KWin and mutter).
+    setTakesKeyboard(false);
     surface().move(3585, 3825, 8205, 2790);
 
     PicTransparente.surface().setBackColor(RGB(255, 224, 192));

@@ -203,10 +203,23 @@ desktop::MapStates Form::mapStates() const {
 }
 
 void Form::giveKeyboardBack() {
-    // A window that had the keyboard gives it back to the one it belongs to as it goes: openbox
-    // gives it to no window, and keeps naming the one that is gone as the active one.
-    if (owner_ && owner_->isVisible() && windowHandle() && QGuiApplication::focusWindow() == windowHandle())
-        owner_->activateWindow();
+    // A window that had the keyboard gives it back to the one it belongs to as it goes, once the
+    // window manager has let it go and given the keyboard where it gives it: openbox and xfwm4 give
+    // it to no window of the program's (a window of their own), and openbox keeps naming the one that
+    // is gone as the active one. Asked before, they handle the request first and the window's going
+    // after it.
+    if (!owner_ || !owner_->isVisible() || !windowHandle() || QGuiApplication::focusWindow() != windowHandle())
+        return;
+    if (!owner_->roundTrip_)
+        owner_->roundTrip_ = std::make_unique<WindowManagerRoundTrip>();
+    QPointer<Form> owner = owner_;
+    // Unless another window has it by then (Qt tells a window's loss of the keyboard some time after
+    // the X server).
+    owner_->roundTrip_->then([owner] {
+        const QWindow* focus = QGuiApplication::focusWindow();
+        if (owner && owner->OnScreen() && (!focus || !focus->isVisible()))
+            owner->activateWindow();
+    });
 }
 
 } // namespace tissage

@@ -22,6 +22,7 @@
 #include <cstring>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace tissage::testing_app {
@@ -134,6 +135,18 @@ inline xcb_window_t inputFocus() {
     const xcb_window_t focus = reply ? reply->focus : xcb_window_t{XCB_NONE};
     std::free(reply);
     return focus;
+}
+
+// The window's title (ICCCM's WM_NAME), for a failure's report.
+inline std::string nameOf(xcb_window_t window) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection(), xcb_get_property(connection(), 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+        nullptr);
+    std::string name = reply ? std::string(static_cast<const char*>(xcb_get_property_value(reply)),
+                                           static_cast<std::size_t>(xcb_get_property_value_length(reply)))
+                             : std::string();
+    std::free(reply);
+    return name;
 }
 
 // The state the window manager gives the window (ICCCM: 0 withdrawn, 1 normal, 3 iconic); none

@@ -9,6 +9,7 @@
 
 #include <QTimer>
 
+#include <functional>
 #include <vector>
 
 namespace tissage::testing_app {
@@ -256,6 +257,81 @@ TEST_P(ProgramOnX11, TheAboutBoxStandsWhereTheProgramPutsItAboveTheMainWindow) {
     // Returns once the box is gone.
     mainWindow().BoutonAide_Click();
     EXPECT_TRUE(seen) << "the about box was not shown";
+}
+
+// A window that had the keyboard gives it back to the main window as it closes, whichever way the
+// weaver closes it: the about box by its button, the notice by its key or its OK, the remark sheet by
+// a click on it.
+TEST_P(ProgramOnX11, TheKeyboardComesBackToTheMainWindowWhenAWindowThatHadItCloses) {
+    writeSettings();
+    const std::filesystem::path withoutLiftPlan = folder_.path() / "Data" / "Vide.wif";
+    std::ofstream(withoutLiftPlan) << "[WIF]\nVersion=1.1\n";
+    const std::filesystem::path pattern = folder_.path() / "Data" / "Quatre.wif";
+    std::ofstream(pattern) << QuatreDuites;
+    program_->start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
+    expectKeyboardOnMainWindow("after the start-up");
+    SecondaryWindows& windows = program_->fenetres();
+    const auto clickOn = [](const QWidget& control) {
+        const QPoint at = control.mapToGlobal(control.rect().center());
+        return QStringList{"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"};
+    };
+    struct Closing {
+        const char* which;
+        std::function<void()> prepare;
+        std::function<void()> open;
+        std::function<Form*()> shown;
+        std::function<QStringList(Form&)> close;
+    };
+    const Closing closings[] = {
+        {"the about box, by its button", [] {}, [&] { mainWindow().BoutonAide_Click(); },
+         [&]() -> Form* { return windows.FeuilleAPropos.ifLoaded(); },
+         [&](Form& box) { return clickOn(static_cast<FeuilleAPropos&>(box).BoutonFin); }},
+        {"the notice, by its key", [&] { dialog_.path = QString::fromStdString(withoutLiftPlan.string()); },
+         [&] { mainWindow().BoutonProgramme_Click(1); },
+         [&]() -> Form* { return windows.FenetreMessage.ifLoaded(); },
+         [](Form&) {
+             return QStringList{"key", "Escape"};
+         }},
+        {"the notice, by its OK", [&] { dialog_.path = QString::fromStdString(withoutLiftPlan.string()); },
+         [&] { mainWindow().BoutonProgramme_Click(1); },
+         [&]() -> Form* { return windows.FenetreMessage.ifLoaded(); },
+         [&](Form& notice) { return clickOn(static_cast<FenetreMessage&>(notice).Picture2); }},
+        {"the remark sheet, by a click",
+         [&] {
+             dialog_.path = QString::fromStdString(pattern.string());
+             mainWindow().BoutonProgramme_Click(1);
+             settle();
+         },
+         [&] { mainWindow().BoutonProgramme_Click(2); },
+         [&]() -> Form* { return windows.FeuilleRemarque.ifLoaded(); },
+         [&](Form& sheet) { return clickOn(static_cast<FeuilleRemarque&>(sheet).EnteteRemarque); }},
+    };
+    for (const Closing& closing : closings) {
+        SCOPED_TRACE(closing.which);
+        closing.prepare();
+        bool closed = false;
+        // The window is modal: the test goes on from inside its show.
+        QTimer::singleShot(0, [&] {
+            Form* window = nullptr;
+            const bool hasKeyboard = QTest::qWaitFor(
+                [&] {
+                    window = closing.shown();
+                    return window && window->isVisible() && inputFocus() == idOf(*window);
+                },
+                10000);
+            EXPECT_TRUE(hasKeyboard) << "the window did not take the keyboard: it is with " << inputFocus()
+                                     << " \"" << nameOf(inputFocus()) << "\"";
+            if (!window) {
+                return;
+            }
+            settle();
+            closed = xdotool(closing.close(*window));
+        });
+        closing.open();
+        EXPECT_TRUE(closed) << "the window was not closed by the weaver";
+        expectKeyboardOnMainWindow(std::string("once ") + closing.which + " closed");
+    }
 }
 
 // With the bubbles on, hovering a control shows its bubble beside it, above the main window.
