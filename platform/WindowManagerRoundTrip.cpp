@@ -74,14 +74,22 @@ void WindowManagerRoundTrip::runUpTo(uint32_t sequence) {
         limit_.stop();
     // From the event loop, not from inside the X event's handling.
     for (auto& step : ready)
-        QMetaObject::invokeMethod(this, std::move(step), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, step = std::move(step)] {
+                answered_ = true;
+                step();
+            },
+            Qt::QueuedConnection);
 }
 
 void WindowManagerRoundTrip::runAll() {
     std::vector<Waiting> late;
     late.swap(waiting_);
-    for (Waiting& w : late)
+    for (Waiting& w : late) {
+        answered_ = false;
         w.step();
+    }
 }
 
 } // namespace tissage

@@ -30,6 +30,8 @@ public:
     // Runs `step` from the event loop once the window manager has handled what the program sent
     // before this call, or once the limit has passed; at once where there is no X server.
     void then(std::function<void()> step);
+    // Whether the steps run last ran at the window manager's word, not at the limit.
+    bool answered() const { return answered_; }
 
 private:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -44,6 +46,7 @@ private:
     int32_t probeLeft_ = -10;
     std::vector<Waiting> waiting_;
     QTimer limit_;
+    bool answered_ = true;
 };
 
 } // namespace tissage

@@ -137,28 +137,15 @@ bool WindowManager::waitUntilManaging() {
 }
 
 bool WindowManager::catchUp() {
-    xcb_connection_t* x = connection();
-    if (probe_ == 0) {
-        probe_ = xcb_generate_id(x);
-        const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-        xcb_create_window(x, XCB_COPY_FROM_PARENT, probe_, rootWindow(), probeLeft_, -10, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
-    }
-    Moved moved(probe_);
-    // A move to where the window stands already might be no move at all.
-    probeLeft_ = probeLeft_ == -10 ? -11 : -10;
-    const auto left = static_cast<uint32_t>(probeLeft_);
-    xcb_configure_window(x, probe_, XCB_CONFIG_WINDOW_X, &left);
-    xcb_flush(x);
-    return QTest::qWaitFor([&] { return moved.moved; }, 10000);
+    if (!roundTrip_)
+        roundTrip_ = std::make_unique<WindowManagerRoundTrip>(std::chrono::seconds(10));
+    bool done = false;
+    roundTrip_->then([&done] { done = true; });
+    return QTest::qWaitFor([&] { return done; }, 15000) && roundTrip_->answered();
 }
 
 void WindowManager::stop() {
-    if (probe_ != 0) {
-        xcb_destroy_window(connection(), probe_);
-        xcb_flush(connection());
-        probe_ = 0;
-    }
+    roundTrip_.reset();
     process_.stop();
     // Its processes are gone; the X server lets go of what they held once it has seen their
     // connections close.

@@ -4,6 +4,8 @@
 // user's settings, and is stopped with all it started; the next one starts only once the last one's
 // processes are gone and the screen is free.
 
+#include "platform/WindowManagerRoundTrip.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -11,6 +13,7 @@
 #include <xcb/xcb.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace tissage::testing_app {
@@ -57,10 +60,8 @@ public:
     bool waitUntilManaging();
 
     // Returns once the window manager has handled all that this program sent before (mappings,
-    // restackings, ties) and the program has handled what that made the X server send it: the
-    // window manager handles what reaches it in order and, asked to move a window that is not on
-    // the screen, moves it (every one does so for the windows it does not manage), and the X
-    // server's word of that move comes after its words before.
+    // restackings, ties) and the program has handled what that made the X server send it, as the
+    // program itself learns it; false where the window manager did not answer.
     bool catchUp();
 
     // Stops it, then waits until the screen is free for the next one.
@@ -70,8 +71,7 @@ public:
 
 private:
     DesktopProcess process_;
-    xcb_window_t probe_ = 0;
-    int32_t probeLeft_ = -10;
+    std::unique_ptr<WindowManagerRoundTrip> roundTrip_;
     bool released_ = false;
 };
 

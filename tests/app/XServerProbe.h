@@ -140,7 +140,8 @@ inline xcb_window_t inputFocus() {
 // The window's title (ICCCM's WM_NAME), for a failure's report.
 inline std::string nameOf(xcb_window_t window) {
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection(), xcb_get_property(connection(), 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+        connection(),
+        xcb_get_property(connection(), 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
         nullptr);
     std::string name = reply ? std::string(static_cast<const char*>(xcb_get_property_value(reply)),
                                            static_cast<std::size_t>(xcb_get_property_value_length(reply)))
@@ -151,12 +152,11 @@ inline std::string nameOf(xcb_window_t window) {
 
 // The state the window manager gives the window (ICCCM: 0 withdrawn, 1 normal, 3 iconic); none
 // where no window manager manages it.
-constexpr uint32_t NormalState = 1, IconicState = 3;
+using xrequests::IconicState;
+using xrequests::NormalState;
 
 inline std::optional<uint32_t> wmStateOf(xcb_window_t window) {
-    const xcb_atom_t wmState = atomNamed("WM_STATE");
-    const std::vector<uint32_t> state = values32(window, wmState, wmState);
-    return state.empty() ? std::nullopt : std::optional<uint32_t>(state.front());
+    return xrequests::wmStateOf(connection(), window);
 }
 
 // The screen as it stands.
@@ -222,17 +222,6 @@ struct WindowStates : XEvents {
     const xcb_atom_t wmState = atomNamed("WM_STATE");
     const xcb_atom_t netWmState = atomNamed("_NET_WM_STATE");
     std::set<xcb_window_t> mapped, iconified;
-};
-
-// Sees the X server's word that a window was moved.
-struct Moved : XEvents {
-    explicit Moved(xcb_window_t window) : window(window) {}
-    void seen(uint8_t type, const void* message) override {
-        moved = moved || (type == XCB_CONFIGURE_NOTIFY &&
-                          static_cast<const xcb_configure_notify_event_t*>(message)->window == window);
-    }
-    xcb_window_t window;
-    bool moved = false;
 };
 
 } // namespace tissage::testing_app
