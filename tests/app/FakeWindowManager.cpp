@@ -184,6 +184,10 @@ void FakeWindowManager::manage(xcb_window_t window, bool bringBack) {
             whileIconic(window);
     }
     setState(window, NormalStateValue);
+    // On top of the others, as every window manager puts a window it maps (the X server keeps it
+    // where it stood).
+    const uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(x_, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
     xcb_map_window(x_, window);
     xcb_flush(x_);
 }

@@ -248,6 +248,10 @@ TEST_P(ProgramOnX11, TheAboutBoxStandsWhereTheProgramPutsItAboveTheMainWindow) {
         FeuilleAPropos* box = program_->fenetres().FeuilleAPropos.ifLoaded();
         if (box && box->isVisible()) {
             seen = true;
+            // Its text scrolls: held still while the screen is compared with it, or the screen shows
+            // a step the box has gone past when the program is slowed down.
+            box->tmrDepart.setEnabled(false);
+            box->tmrTexte.setEnabled(false);
             expectInViewAbove(*box, "the about box");
             EXPECT_TRUE(hasState(idOf(*box), "_NET_WM_STATE_MODAL")) << "the about box is not modal";
             shoot("about-box");
