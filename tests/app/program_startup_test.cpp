@@ -197,7 +197,7 @@ TEST_F(ProgramStartUp, AReversedDirectionDoesNotMirrorTheDisplayOfTheModeCommand
 
 // What each window of the program is to the desktop: the main window a normal window out of the
 // task bar; the messages, the notice, the remark sheet, the about box and the wait window dialogs
-// that belong to it, the short message without the keyboard; the bubbles
+// that belong to it, the short message and the wait window without the keyboard; the bubbles
 // tooltips of their own.
 TEST_F(ProgramStartUp, EachWindowSaysWhatItIsToTheDesktop) {
     writeSettings(1);
@@ -212,7 +212,7 @@ TEST_F(ProgramStartUp, EachWindowSaysWhatItIsToTheDesktop) {
     };
     for (const Secondary& secondary :
          {Secondary{"the short message", w.FenetreMessageCourt(), false},
-          Secondary{"the wait window", w.attente(), true}, Secondary{"the notice", w.FenetreMessage(), true},
+          Secondary{"the wait window", w.attente(), false}, Secondary{"the notice", w.FenetreMessage(), true},
           Secondary{"the remark sheet", w.FeuilleRemarque(), true},
           Secondary{"the about box", w.FeuilleAPropos(), true}}) {
         EXPECT_EQ(secondary.window.kind(), WindowKind::Secondary) << secondary.which;
