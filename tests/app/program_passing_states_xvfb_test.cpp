@@ -49,6 +49,18 @@ protected:
         EXPECT_FALSE(hasState(main, "_NET_WM_STATE_HIDDEN")) << "hidden " << when;
     }
 
+    // Started on the screen, then minimised by its button into the notification area.
+    void startThenMinimiseIntoTheNotificationArea(NotificationAreaProcess& area) {
+        ASSERT_TRUE(area.waitUntilReady()) << "the notification area did not start:\n"
+                                           << area.output().toStdString();
+        program_->start();
+        expectOnTheScreenAsItWas("after the start-up");
+        mainWindow().BoutonProgramme_Click(12);
+        const xcb_window_t main = idOf(mainWindow());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !viewable(main) && !mainWindow().isVisible(); }, 10000))
+            << "the main window did not go into the notification area";
+    }
+
     std::unique_ptr<FakeWindowManager> windowManager_;
 };
 
@@ -77,14 +89,7 @@ TEST_F(ProgramUnderAPlainWindowManager, APassingIconicStateAtAReturnFromTheTaskB
 TEST_F(ProgramUnderAPlainWindowManager, APassingIconicStateAtAReturnFromTheNotificationAreaIsNoMinimise) {
     writeSettings();
     NotificationAreaProcess area(home());
-    ASSERT_TRUE(area.waitUntilReady()) << "the notification area did not start:\n"
-                                       << area.output().toStdString();
-    program_->start();
-    expectOnTheScreenAsItWas("after the start-up");
-    mainWindow().BoutonProgramme_Click(12);
-    const xcb_window_t main = idOf(mainWindow());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !viewable(main) && !mainWindow().isVisible(); }, 10000))
-        << "the main window did not go into the notification area";
+    ASSERT_NO_FATAL_FAILURE(startThenMinimiseIntoTheNotificationArea(area));
     passIconicUntilTheProgramHasSeenIt();
     ASSERT_TRUE(pressNotificationIcon());
     expectOnTheScreenAsItWas("after a press on the icon");
@@ -115,20 +120,13 @@ TEST_F(ProgramUnderAPlainWindowManager, ALastingIconicStateAtStartUpIsAMinimiseI
 TEST_F(ProgramUnderAPlainWindowManager, AReturnThatLeavesTheWindowOffTheScreenLeavesTheIcon) {
     writeSettings();
     NotificationAreaProcess area(home());
-    ASSERT_TRUE(area.waitUntilReady()) << "the notification area did not start:\n"
-                                       << area.output().toStdString();
-    program_->start();
-    expectOnTheScreenAsItWas("after the start-up");
-    mainWindow().BoutonProgramme_Click(12);
-    const xcb_window_t main = idOf(mainWindow());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !viewable(main) && !mainWindow().isVisible(); }, 10000))
-        << "the main window did not go into the notification area";
+    ASSERT_NO_FATAL_FAILURE(startThenMinimiseIntoTheNotificationArea(area));
     windowManager_->behaviour.keepsTheProgramsWindowsIconic = true;
     ASSERT_TRUE(pressNotificationIcon());
     // Past the program's wait for the window, and its look again at the lasting iconic state.
     QTest::qWait(static_cast<int>(2 * WindowManagerWaitLimit.count()) + 500);
     settle();
-    EXPECT_FALSE(viewable(main));
+    EXPECT_FALSE(viewable(idOf(mainWindow())));
     ASSERT_NE(notificationIcon(), nullptr) << "the icon went with the window off the screen";
     windowManager_->behaviour.keepsTheProgramsWindowsIconic = false;
     ASSERT_TRUE(pressNotificationIcon());
