@@ -61,9 +61,10 @@ void Form::Show() {
         throw PlatformError(364, "Object was unloaded");
     const bool shownAfresh = !isVisible();
     // Where the program puts it; a shown window stays where the window manager keeps it.
-    if (shownAfresh)
+    if (shownAfresh) {
+        tieToOwner();
         placeFromSurface();
-    tieToOwner();
+    }
     // The window manager reads the type and the states when it maps the window.
     if (shownAfresh && managedByWindowManager(kind_)) {
         winId();
@@ -86,10 +87,17 @@ void Form::Show() {
 void Form::tieToOwner() {
     if (!owner_)
         return;
+    // Tied as it is mapped where its owner is on the screen, to nothing otherwise: once the owner
+    // comes on the screen, the window manager is told (reclaimOwnedWindows).
+    const bool tied = owner_->OnScreen();
+    if (tied != tiedAtMap_) {
+        tiedAtMap_ = tied;
+        applyWindowFlags();
+    }
     // A window manager reads the tie when it maps the window: both need their native windows.
     owner_->winId();
     winId();
-    windowHandle()->setTransientParent(owner_->windowHandle());
+    windowHandle()->setTransientParent(tied ? owner_->windowHandle() : nullptr);
 }
 
 void Form::ShowModal() {
@@ -178,7 +186,7 @@ void Form::setTakesKeyboard(bool takes) {
     applyWindowFlags();
 }
 
-void Form::applyWindowFlags() { setWindowFlags(windowFlagsOf(kind_, takesKeyboard_)); }
+void Form::applyWindowFlags() { setWindowFlags(windowFlagsOf(kind_, takesKeyboard_, tiedAtMap_)); }
 
 void Form::setMousePointer(int pointer) {
     pointer_ = pointer;

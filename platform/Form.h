@@ -175,6 +175,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* e) override;
     WindowKind kind_;
     bool takesKeyboard_ = true;
+    // Tied to the owner as it is mapped (the owner was on the screen then).
+    bool tiedAtMap_ = true;
     bool loaded_ = false;
     bool unloaded_ = false;
     bool showInTaskbar_ = false;

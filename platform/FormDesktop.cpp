@@ -208,7 +208,8 @@ void Form::giveKeyboardBack() {
     // it to no window of the program's (a window of their own), and openbox keeps naming the one that
     // is gone as the active one. Asked before, they handle the request first and the window's going
     // after it.
-    if (!owner_ || !owner_->isVisible() || !windowHandle() || QGuiApplication::focusWindow() != windowHandle())
+    if (!owner_ || !owner_->isVisible() || !windowHandle() ||
+        QGuiApplication::focusWindow() != windowHandle())
         return;
     if (!owner_->roundTrip_)
         owner_->roundTrip_ = std::make_unique<WindowManagerRoundTrip>();

@@ -4,12 +4,12 @@ namespace tissage {
 
 namespace {
 
-Qt::WindowFlags kindFlags(WindowKind kind) {
+Qt::WindowFlags kindFlags(WindowKind kind, bool tiedAtMap) {
     switch (kind) {
     case WindowKind::Secondary:
-        // Qt ties a dialog to its transient parent each time it maps it (the window manager is told
-        // it is an ordinary window all the same).
-        return Qt::Dialog | Qt::FramelessWindowHint;
+        // Qt ties a dialog to its transient parent each time it maps it, and unties any other window
+        // (the window manager is told it is an ordinary window all the same).
+        return (tiedAtMap ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint;
     case WindowKind::Bubble:
         // Qt's X11 layer keeps a tooltip on top of the others whether asked or not, and makes its
         // X window anew at each show where it was not asked.
@@ -22,8 +22,9 @@ Qt::WindowFlags kindFlags(WindowKind kind) {
 
 } // namespace
 
-Qt::WindowFlags windowFlagsOf(WindowKind kind, bool takesKeyboard) {
-    return takesKeyboard ? kindFlags(kind) : kindFlags(kind) | Qt::WindowDoesNotAcceptFocus;
+Qt::WindowFlags windowFlagsOf(WindowKind kind, bool takesKeyboard, bool tiedAtMap) {
+    const Qt::WindowFlags flags = kindFlags(kind, tiedAtMap);
+    return takesKeyboard ? flags : flags | Qt::WindowDoesNotAcceptFocus;
 }
 
 bool managedByWindowManager(WindowKind kind) { return kind != WindowKind::Bubble; }

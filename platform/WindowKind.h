@@ -23,8 +23,12 @@ enum class WindowKind {
 };
 
 // The kind as Qt says it to the window system: every kind without a frame. A window that takes no
-// keys says so, and no window manager gives it the keyboard.
-Qt::WindowFlags windowFlagsOf(WindowKind kind, bool takesKeyboard = true);
+// keys says so, and no window manager gives it the keyboard. A secondary window is tied to the
+// window it belongs to as it is mapped where that one is on the screen, and tied to nothing
+// otherwise: a window manager reads the tie when it maps the window, and takes a tie to a window it
+// does not manage for a mistake (mutter says so) or keeps the window below that one once it maps it
+// (i3 does).
+Qt::WindowFlags windowFlagsOf(WindowKind kind, bool takesKeyboard = true, bool tiedAtMap = true);
 
 // Whether a window manager manages windows of the kind (reads their states, lists them, minimises
 // them).

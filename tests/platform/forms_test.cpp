@@ -216,29 +216,40 @@ TEST(FormLifecycle, RefreshOfAJustShownWindowWaitsForItsExposureAndRunsNoHandler
 }
 
 // A window manager keeps a window above the one it belongs to and reads the tie when it maps the
-// window: an owned window is a dialog tied to its owner each time it is shown, also before its owner
-// is and while its owner is hidden.
-TEST(FormLifecycle, AnOwnedWindowIsADialogTiedToItsOwnerWheneverItIsShown) {
+// window: an owned window is a dialog tied to its owner each time it is shown while its owner is on the
+// screen, and a window tied to nothing while its owner is not (mutter takes a tie to a window it does
+// not manage for a mistake).
+TEST(FormLifecycle, AnOwnedWindowIsTiedToItsOwnerAsItIsShownWhereItsOwnerIsOnTheScreen) {
     Journal journal;
     FormSlot<SampleForm> principale([&] { return std::make_unique<SampleForm>(journal); });
     FormSlot<SampleForm> message(
         [&] { return std::make_unique<SampleForm>(journal, nullptr, WindowKind::Secondary); });
     message().setOwner(&principale());
     EXPECT_EQ(message().kind(), WindowKind::Secondary);
-    EXPECT_EQ(message().windowType(), Qt::Dialog);
     EXPECT_EQ(principale().kind(), WindowKind::Main);
     EXPECT_EQ(principale().windowType(), Qt::Window);
-    message().Show();
-    ASSERT_NE(message().windowHandle(), nullptr);
-    EXPECT_EQ(message().windowHandle()->transientParent(), principale().windowHandle())
-        << "shown before its owner";
-    principale().Show();
-    principale().Hide();
-    message().Hide();
-    message().Show();
-    EXPECT_EQ(message().windowHandle()->transientParent(), principale().windowHandle())
-        << "shown while its owner is hidden";
-    EXPECT_TRUE(message().isVisible());
+    struct Showing {
+        const char* when;
+        bool ownerShown;
+    };
+    for (const Showing& showing :
+         {Showing{"before its owner", false}, Showing{"while its owner is shown", true},
+          Showing{"while its owner is hidden", false}}) {
+        SCOPED_TRACE(showing.when);
+        if (showing.ownerShown) {
+            principale().Show();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return principale().OnScreen(); }, 5000));
+        } else {
+            principale().Hide();
+        }
+        message().Hide();
+        message().Show();
+        ASSERT_NE(message().windowHandle(), nullptr);
+        EXPECT_EQ(message().windowType(), showing.ownerShown ? Qt::Dialog : Qt::Window);
+        EXPECT_EQ(message().windowHandle()->transientParent(),
+                  showing.ownerShown ? principale().windowHandle() : nullptr);
+        EXPECT_TRUE(message().isVisible());
+    }
     message().Unload();
 }
 
