@@ -36,22 +36,6 @@ bool hasAtom(const std::vector<uint32_t>& atoms, xcb_atom_t atom) {
     return std::find(atoms.begin(), atoms.end(), atom) != atoms.end();
 }
 
-// The window among the root window's children that holds `window`: the window manager's frame, or
-// the window itself where it has none.
-xcb_window_t topLevelOf(xcb_connection_t* x, xcb_window_t window) {
-    const xcb_window_t root = rootOf(x);
-    for (xcb_window_t w = window;;) {
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(x, xcb_query_tree(x, w), nullptr);
-        const xcb_window_t parent = tree ? tree->parent : xcb_window_t{XCB_NONE};
-        std::free(tree);
-        if (parent == XCB_NONE)
-            return XCB_NONE;
-        if (parent == root)
-            return w;
-        w = parent;
-    }
-}
-
 bool viewable(xcb_connection_t* x, xcb_window_t window) {
     xcb_get_window_attributes_reply_t* reply =
         xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, window), nullptr);
@@ -176,22 +160,7 @@ void writeTie(const QWindow& window, const QWindow* owner) {
 
 bool stackedBelow(const QWindow& window, const QWindow& other) {
     const std::optional<XWindow> w = xWindowOf(window), o = xWindowOf(other);
-    if (!w || !o || !viewable(w->x, w->id) || !viewable(w->x, o->id))
-        return false;
-    const xcb_window_t mine = topLevelOf(w->x, w->id), theirs = topLevelOf(w->x, o->id);
-    if (mine == XCB_NONE || theirs == XCB_NONE || mine == theirs)
-        return false;
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(w->x, xcb_query_tree(w->x, rootOf(w->x)), nullptr);
-    if (!tree)
-        return false;
-    // The root window's children, from the bottom of the stack to its top.
-    const xcb_window_t* children = xcb_query_tree_children(tree);
-    const xcb_window_t* end = children + xcb_query_tree_children_length(tree);
-    const xcb_window_t* myPlace = std::find(children, end, mine);
-    const xcb_window_t* theirPlace = std::find(children, end, theirs);
-    const bool below = myPlace != end && theirPlace != end && myPlace < theirPlace;
-    std::free(tree);
-    return below;
+    return w && o && viewable(w->x, w->id) && viewable(w->x, o->id) && stackedAbove(w->x, o->id, w->id);
 }
 
 void mapAgain(const QWindow& window, MapStates states) {

@@ -44,6 +44,37 @@ std::optional<uint32_t> wmStateOf(xcb_connection_t* x, xcb_window_t window) {
     return state.empty() ? std::nullopt : std::optional<uint32_t>(state.front());
 }
 
+xcb_window_t topLevelOf(xcb_connection_t* x, xcb_window_t window) {
+    const xcb_window_t root = rootOf(x);
+    for (xcb_window_t w = window;;) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(x, xcb_query_tree(x, w), nullptr);
+        const xcb_window_t parent = tree ? tree->parent : xcb_window_t{XCB_NONE};
+        std::free(tree);
+        if (parent == XCB_NONE)
+            return XCB_NONE;
+        if (parent == root)
+            return w;
+        w = parent;
+    }
+}
+
+bool stackedAbove(xcb_connection_t* x, xcb_window_t upper, xcb_window_t lower) {
+    const xcb_window_t upperTop = topLevelOf(x, upper), lowerTop = topLevelOf(x, lower);
+    if (upperTop == XCB_NONE || lowerTop == XCB_NONE || upperTop == lowerTop)
+        return false;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(x, xcb_query_tree(x, rootOf(x)), nullptr);
+    if (!tree)
+        return false;
+    // From the bottom of the stack to its top.
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    const xcb_window_t* end = children + xcb_query_tree_children_length(tree);
+    const xcb_window_t* upperPlace = std::find(children, end, upperTop);
+    const xcb_window_t* lowerPlace = std::find(children, end, lowerTop);
+    const bool above = upperPlace != end && lowerPlace != end && upperPlace > lowerPlace;
+    std::free(tree);
+    return above;
+}
+
 void sendToRoot(xcb_connection_t* x, xcb_window_t window, xcb_atom_t type,
                 std::initializer_list<uint32_t> data) {
     xcb_client_message_event_t message{};

@@ -29,6 +29,14 @@ std::vector<uint32_t> values32(xcb_connection_t* x, xcb_window_t window, xcb_ato
 constexpr uint32_t WithdrawnState = 0, NormalState = 1, IconicState = 3;
 std::optional<uint32_t> wmStateOf(xcb_connection_t* x, xcb_window_t window);
 
+// The window among the root window's children that holds `window`: the window manager's frame, or
+// the window itself where it has none; none where the window is gone.
+xcb_window_t topLevelOf(xcb_connection_t* x, xcb_window_t window);
+
+// Whether `upper` is stacked above `lower`, each seen through the window that holds it among the
+// root window's children, whose order is the X server's stacking order.
+bool stackedAbove(xcb_connection_t* x, xcb_window_t upper, xcb_window_t lower);
+
 // A request about `window` to the window manager, sent to the root window as ICCCM and EWMH have
 // it (a client message of 32-bit values).
 void sendToRoot(xcb_connection_t* x, xcb_window_t window, xcb_atom_t type,

@@ -48,15 +48,6 @@ inline std::optional<QPoint> backdropAwayFrom(const QWidget& window, const QWidg
     return std::nullopt;
 }
 
-// The pointer of the X server moved and pressed as the weaver's is, so that the window manager
-// sees it too.
-inline bool xdotool(const QStringList& arguments) {
-    QProcess process;
-    process.start("xdotool", arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
-}
-
 // The program's icon in the notification area, once the area shows it whole (Qt names its window).
 inline QWidget* notificationIcon() {
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -10,8 +10,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPoint>
+#include <QProcess>
 #include <QScreen>
 #include <QSize>
+#include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 
@@ -181,6 +184,18 @@ inline int pixelsHidden(QWidget& window) {
                     ++hidden;
             }
     return hidden;
+}
+
+// The pointer and the keyboard of the X server moved, pressed and typed as the weaver's are (XTest,
+// through xdotool), so that the window manager sees them too. The test's event loop goes on reading
+// what the X server says meanwhile.
+inline bool xdotool(const QStringList& arguments) {
+    QProcess process;
+    process.start("xdotool", arguments);
+    if (!process.waitForStarted(10000))
+        return false;
+    return QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000) &&
+           process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 // Sees the X server's words among the events the program reads, in their order, while it lives.

@@ -1,0 +1,530 @@
+// The built program, started as a weaver starts it (a process of its own in its application folder),
+// on a real X server of its own under the window managers of the common desktops, driven through the
+// X server's pointer as the weaver drives it and watched from outside as the desktop sees it: its
+// minimise into the notification area and back at one press on the icon, with and without a message
+// up; its minimise into the task bar and back from there, and a refresh after that; and a minimise
+// that holds under a window manager that passes through the minimised state itself (fvwm3).
+#include "Desktop.h"
+#include "ProgramDoubles.h"
+#include "ProgramProcess.h"
+#include "WindowWatch.h"
+#include "XServerProbe.h"
+#include "tests/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <algorithm>
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tissage::testing_app {
+namespace {
+
+struct Desktop {
+    const char* name;
+    const char* windowManager;
+};
+
+void PrintTo(const Desktop& desktop, std::ostream* out) { *out << desktop.name; }
+
+std::string nameOf(const ::testing::TestParamInfo<Desktop>& info) { return info.param.name; }
+
+// The window managers of the common desktops: Xfce's, openbox, KDE Plasma's and GNOME's.
+const Desktop CommonDesktops[] = {{"UnderXfwm4", "xfwm4"},
+                                  {"UnderOpenbox", "openbox"},
+                                  {"UnderKwin", "kwin_x11"},
+                                  {"UnderMutter", "mutter"}};
+
+std::string textOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The centres of the command buttons, from the main window's top left corner, in pixels.
+constexpr QPoint MinimiseButton(746, 32); // command 12
+constexpr QPoint RefreshButton(519, 588); // command 16
+
+// The short message takes itself away this long after it was loaded.
+constexpr qint64 MessageLifetime = 4000;
+
+class ProgramAsTheWeaverStartsIt : public ::testing::TestWithParam<Desktop> {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        ASSERT_TRUE(folder_.exists());
+        std::filesystem::create_directory(home());
+        // It is also the runtime folder of the desktop's programs, which is the user's alone.
+        std::filesystem::permissions(home(), std::filesystem::perms::owner_all);
+        clock_.start();
+        windowManager_ = std::make_unique<WindowManager>(GetParam().windowManager, home());
+        ASSERT_TRUE(windowManager_->waitUntilManaging())
+            << GetParam().windowManager << " does not manage the windows";
+    }
+
+    void TearDown() override {
+        const std::string ended = program_ ? program_->endedByItself() : std::string();
+        if (program_)
+            program_->stop();
+        if (area_) {
+            area_->stop();
+            EXPECT_TRUE(area_->stopped()) << "the notification area is still running";
+        }
+        windowManager_->stop();
+        EXPECT_TRUE(windowManager_->stopped()) << GetParam().windowManager << " is still running";
+        if (HasFailure()) {
+            std::cout << "--- program under test: " << ProgramProcess::underTest().string() << '\n';
+            if (!ended.empty())
+                std::cout << "--- it ended before the test stopped it: " << ended << '\n';
+            if (program_)
+                std::cout << "--- its log:\n" << program_->log();
+            for (const auto& entry : std::filesystem::directory_iterator(home()))
+                if (entry.path().extension() == ".log")
+                    std::cout << "--- " << entry.path().filename().string() << ":\n" << textOf(entry.path());
+        }
+    }
+
+    std::filesystem::path home() const { return folder_.path() / "home"; }
+
+    void startNotificationArea() {
+        area_ = std::make_unique<NotificationAreaProcess>(home());
+        ASSERT_TRUE(area_->waitUntilReady()) << "the notification area did not start";
+    }
+
+    // The program started from its application folder with its settings there, so that its start-up
+    // reports nothing; once its main window is on the screen, nothing else of it is.
+    void startProgram() {
+        program_ = std::make_unique<ProgramProcess>(folder_.path() / "tissage", home());
+        ASSERT_EQ(program_->layoutFailure(), "");
+        writeSettings();
+        ASSERT_TRUE(program_->start()) << "the program did not start";
+        xcb_window_t main = XCB_NONE;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                main = program_->mainWindow();
+                return main != XCB_NONE && viewable(main) && wmStateOf(main) == NormalState;
+            },
+            20000))
+            << "the main window did not come on the screen: " << (main ? describeWindow(main) : "none");
+        main_ = main;
+        ASSERT_TRUE(watch_.follow(main_));
+        settle();
+        ASSERT_EQ(program_->message(), XCB_NONE) << "the start-up showed a message";
+    }
+
+    // The settings file the start-up and the refresh read: port 1, a 24-harness loom. Without it, they
+    // report it missing.
+    void writeSettings() {
+        RecordWriter w(program_->folder());
+        w.records.SauverConfiguration();
+        ASSERT_TRUE(std::filesystem::exists(program_->settingsFile()));
+    }
+
+    // Once the window manager has done all it was asked, the program has read what came of it, and
+    // the window manager has done what the program asked meanwhile.
+    void settle() {
+        EXPECT_TRUE(windowManager_->catchUp()) << GetParam().windowManager << " does not answer";
+        EXPECT_TRUE(program_->roundTrip(program_->mainWindow())) << "the program does not answer";
+        EXPECT_TRUE(windowManager_->catchUp()) << GetParam().windowManager << " does not answer";
+    }
+
+    // A click on a command button of the main window, once the program and the window manager have
+    // handled all before it (a window manager lets a click through only once it has done what it does
+    // on a click).
+    void clickButton(QPoint button, qint64* clickedAt = nullptr) {
+        settle();
+        const xcb_window_t main = program_->mainWindow();
+        ASSERT_TRUE(main != XCB_NONE && viewable(main)) << "the main window is not on the screen";
+        ASSERT_TRUE(movePointer(rootPlaceOf(main) + button)) << "the pointer did not reach the button";
+        if (clickedAt)
+            *clickedAt = clock_.elapsed();
+        ASSERT_TRUE(click()) << "xdotool failed";
+    }
+
+    // Whether the condition stays true for `milliseconds`, looked at all along.
+    template <typename Condition> bool staysFor(int milliseconds, Condition condition) {
+        QElapsedTimer watch;
+        watch.start();
+        while (watch.elapsed() < milliseconds) {
+            if (!condition())
+                return false;
+            QTest::qWait(10);
+        }
+        return condition();
+    }
+
+    // The screen as it stands, kept as a picture in the folder TISSAGE_X11_SHOTS names, if it does.
+    void shoot(const std::string& name) {
+        const QByteArray folder = qgetenv("TISSAGE_X11_SHOTS");
+        if (!folder.isEmpty())
+            screenNow().save(QString::fromLocal8Bit(folder) + "/process-" + GetParam().name + "-" +
+                             QString::fromStdString(name) + ".png");
+    }
+
+    // The failures of the test so far.
+    static int failures() {
+        return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    }
+
+    bool backOnTheScreen(xcb_window_t window) {
+        return window != XCB_NONE && viewable(window) && wmStateOf(window) == NormalState &&
+               !hasState(window, "_NET_WM_STATE_HIDDEN");
+    }
+
+    TempFolder folder_{"tissage-process"};
+    QElapsedTimer clock_;
+    WindowWatch watch_{clock_};
+    // The main window the program showed first.
+    xcb_window_t main_ = XCB_NONE;
+    std::unique_ptr<WindowManager> windowManager_;
+    std::unique_ptr<NotificationAreaProcess> area_;
+    std::unique_ptr<ProgramProcess> program_;
+};
+
+// What one round into the notification area and back came to.
+struct Round {
+    int number = 0;
+    bool withMessage = false;
+    // The message was up through the round and was checked when the main window came back.
+    bool messageChecked = false;
+    // The message took itself away at the end of its four seconds before it could be checked.
+    bool messageOverByItsTime = false;
+    // How long after the refresh's click the message was checked.
+    qint64 messageAge = 0;
+};
+
+class IntoTheNotificationArea : public ProgramAsTheWeaverStartsIt {
+protected:
+    void SetUp() override {
+        ProgramAsTheWeaverStartsIt::SetUp();
+        if (HasFatalFailure())
+            return;
+        startNotificationArea();
+        if (HasFatalFailure())
+            return;
+        startProgram();
+    }
+
+    // A message up afresh: the settings file taken away, a refresh reports it missing.
+    void bringUpMessage(xcb_window_t& message, qint64& refreshedAt) {
+        std::filesystem::remove(program_->settingsFile());
+        ASSERT_FALSE(std::filesystem::exists(program_->settingsFile()));
+        clickButton(RefreshButton, &refreshedAt);
+        if (HasFatalFailure())
+            return;
+        // The refresh hides the main window and shows it again, with the message above.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                message = program_->message();
+                return message != XCB_NONE && viewable(message) && backOnTheScreen(program_->mainWindow());
+            },
+            10000))
+            << "no message with the main window after a refresh without settings: message "
+            << (message ? describeWindow(message) : "none") << "; main window "
+            << describeWindow(program_->mainWindow());
+        ASSERT_TRUE(watch_.follow(message));
+    }
+
+    // Whether the message, off the screen, went by its own time: it was loaded after the refresh's
+    // click, its last leaving the screen came at the end of its four seconds after that, and it is
+    // destroyed, not just unmapped.
+    bool goneByItsTime(xcb_window_t message, qint64 refreshedAt) {
+        const std::optional<qint64> off = watch_.offSince(message);
+        return off && *off - refreshedAt >= MessageLifetime && !exists(message);
+    }
+    // The same, for a message that may still be on its way out: an unload unmaps the window, then
+    // destroys it once the program's handler is done.
+    bool goingByItsTime(xcb_window_t message, qint64 refreshedAt) {
+        const std::optional<qint64> off = watch_.offSince(message);
+        return off && *off - refreshedAt >= MessageLifetime &&
+               QTest::qWaitFor([&] { return !exists(message); }, 10000);
+    }
+
+    void oneRound(Round& round) {
+        const qint64 began = clock_.elapsed();
+        const xcb_window_t main = program_->mainWindow();
+        ASSERT_NE(main, XCB_NONE) << "no main window";
+        ASSERT_EQ(program_->notificationIcon(), XCB_NONE) << "an icon is in the notification area already";
+        ASSERT_EQ(program_->message(), XCB_NONE) << "a message is up already";
+        xcb_window_t message = XCB_NONE;
+        qint64 refreshedAt = 0;
+        if (round.withMessage) {
+            bringUpMessage(message, refreshedAt);
+            if (HasFatalFailure())
+                return;
+        }
+
+        clickButton(MinimiseButton);
+        if (HasFatalFailure())
+            return;
+        xcb_window_t icon = XCB_NONE;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                icon = program_->notificationIcon();
+                return !viewable(main) && icon != XCB_NONE && shownWhole(icon);
+            },
+            10000))
+            << "the minimise button did not put the main window in the notification area: main window "
+            << describeWindow(main) << "; icon "
+            << (icon ? describeWindow(icon) + (shownWhole(icon) ? ", shown whole" : ", cut off") : "none")
+            << "; " << watch_.history(main_, began);
+
+        // One press on the icon, once the desktop is done with the minimise, as it is by the time the
+        // weaver reaches the icon. The pointer crosses the icon first, as the weaver's does.
+        settle();
+        const QPoint iconAt = rootPlaceOf(icon);
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), icon), nullptr);
+        ASSERT_NE(geometry, nullptr) << "the icon went away";
+        const QPoint centre = iconAt + QPoint(geometry->width / 2, geometry->height / 2);
+        std::free(geometry);
+        ASSERT_TRUE(movePointer(iconAt + QPoint(1, 1))) << "the pointer did not reach the icon";
+        const qint64 pressedAt = clock_.elapsed();
+        ASSERT_TRUE(clickAt(centre)) << "xdotool failed";
+
+        // Within the limit: the main window back on the screen, its icon gone, and the message, where
+        // one was up, on the screen again (or gone at the end of its time meanwhile). What did not come
+        // back is told below, once the desktop has caught up.
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                return backOnTheScreen(program_->mainWindow()) && program_->notificationIcon() == XCB_NONE &&
+                       (!round.withMessage || (viewable(message) && wmStateOf(message) == NormalState) ||
+                        goneByItsTime(message, refreshedAt));
+            },
+            10000));
+        settle();
+        const xcb_window_t mainNow = program_->mainWindow();
+        const xcb_window_t iconLeft = program_->notificationIcon();
+        ASSERT_TRUE(backOnTheScreen(mainNow))
+            << "one press on the icon did not bring the main window back: " << describeWindow(mainNow)
+            << (iconLeft ? "; the icon is still there" : "; the icon is gone") << "; after the press "
+            << watch_.history(main_, pressedAt);
+        ASSERT_EQ(iconLeft, XCB_NONE)
+            << "the main window came back and its icon stayed in the notification area";
+        shoot("round-" + std::to_string(round.number) + "-back" + (round.withMessage ? "-with-message" : ""));
+        // The message first: it lasts four seconds.
+        if (round.withMessage) {
+            checkMessage(round, message, refreshedAt);
+            if (HasFatalFailure())
+                return;
+        }
+        const auto outOfTheTaskBar = [&] { return hasState(mainNow, "_NET_WM_STATE_SKIP_TASKBAR"); };
+        if (!QTest::qWaitFor(outOfTheTaskBar, 10000)) {
+            ADD_FAILURE() << "the main window came back into the task bar: " << describeWindow(mainNow);
+            return;
+        }
+        settle();
+        EXPECT_TRUE(outOfTheTaskBar() && backOnTheScreen(mainNow))
+            << "the main window did not stay back out of the task bar: " << describeWindow(mainNow)
+            << "; after the press " << watch_.history(main_, pressedAt);
+    }
+
+    // The message up through the round is on the screen above the main window, in the normal state,
+    // out of the task bar, once the main window is back, or comes to be before it goes. What is read
+    // of it counts only when it was on the screen before and after the reading.
+    void checkMessage(Round& round, xcb_window_t message, qint64 refreshedAt) {
+        const auto stateOf = [&] {
+            const xcb_window_t main = program_->mainWindow();
+            const bool normal =
+                wmStateOf(message) == NormalState && !hasState(message, "_NET_WM_STATE_HIDDEN");
+            const bool listed = !hasState(message, "_NET_WM_STATE_SKIP_TASKBAR");
+            const bool above = stackedAbove(message, main);
+            return std::string(normal ? "" : "not shown normally; ") +
+                   (listed ? "listed in the task bar; " : "") + (above ? "" : "below the main window; ");
+        };
+        const bool onBefore = viewable(message);
+        const std::string seen = stateOf();
+        const std::string described = describeWindow(message);
+        const bool onAfter = viewable(message);
+        if (onBefore && onAfter) {
+            round.messageChecked = true;
+            round.messageAge = clock_.elapsed() - refreshedAt;
+            if (!seen.empty()) {
+                // The program may put it right a moment after the main window came back, before it goes.
+                const bool putRight =
+                    QTest::qWaitFor([&] { return !viewable(message) || stateOf().empty(); }, 10000) &&
+                    viewable(message);
+                EXPECT_TRUE(putRight)
+                    << "the message, up, is " << seen << "and stayed so until it went: " << described;
+            }
+        } else if (goingByItsTime(message, refreshedAt)) {
+            round.messageOverByItsTime = true;
+        } else {
+            ADD_FAILURE() << "the message did not come back with the main window: "
+                          << describeWindow(message);
+        }
+        // Closed by a click, as the weaver closes it; one gone by its time is gone already.
+        if (viewable(message)) {
+            EXPECT_TRUE(clickAt(rootPlaceOf(message) + QPoint(589 / 2, 248 / 2)));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !exists(message); }, 10000))
+            << "the message is still there after a click on it and the end of its time: "
+            << describeWindow(message);
+    }
+};
+
+// With a notification area, the minimise button takes the main window off the screen and puts its
+// icon there; one press on the icon brings the window back, out of the task bar, with the message
+// that was up above it, and takes the icon away. Round after round.
+//
+// The message takes itself away four seconds after it came up: a round that checks it must be over
+// within that time. Most are, well within; under load one may not be. Such a round is told by the
+// message's own end (its last unmap came four seconds or more after the refresh's click, and it was
+// destroyed, not just unmapped: an unmap earlier than that, or a window left unmapped, is a fault
+// of the round), is not counted, and is made again, a few times at most: the test asks for a
+// number of message rounds checked, so that it cannot pass without looking at the message, and does
+// not fail because the machine was slow once.
+TEST_P(IntoTheNotificationArea, OnePressOnTheIconBringsTheMainWindowBackOutOfTheTaskBarEveryRound) {
+    constexpr int Rounds = 20;
+    constexpr int MessageRoundsWanted = Rounds / 2;
+    constexpr int RoundsMadeAgainAtMost = 10;
+    std::deque<bool> rounds;
+    for (int number = 1; number <= Rounds; ++number)
+        rounds.push_back(number % 2 == 0);
+    constexpr int FailedRoundsAtMost = 3;
+    int messagesChecked = 0, madeAgain = 0, failedRounds = 0;
+    qint64 oldestMessageChecked = 0;
+    for (int number = 1; !rounds.empty(); ++number) {
+        Round round;
+        round.number = number;
+        round.withMessage = rounds.front();
+        rounds.pop_front();
+        SCOPED_TRACE("round " + std::to_string(number) + (round.withMessage ? ", with the message up" : ""));
+        const qint64 began = clock_.elapsed();
+        const int failuresBefore = failures();
+        oneRound(round);
+        if (HasFatalFailure()) {
+            std::cout << "round " << number << " failed; the rounds stop there\n";
+            return;
+        }
+        // A round that fails waits out its limits: three tell enough.
+        if (failures() > failuresBefore && ++failedRounds == FailedRoundsAtMost) {
+            std::cout << failedRounds << " rounds failed by round " << number << "; the rounds stop there\n";
+            return;
+        }
+        messagesChecked += round.messageChecked ? 1 : 0;
+        oldestMessageChecked = std::max(oldestMessageChecked, round.messageAge);
+        if (round.messageOverByItsTime) {
+            std::cout << "round " << number << ": the message's four seconds were over before the check ("
+                      << clock_.elapsed() - began << " ms); not counted"
+                      << (madeAgain < RoundsMadeAgainAtMost ? ", made again" : "") << '\n';
+            if (madeAgain < RoundsMadeAgainAtMost) {
+                ++madeAgain;
+                rounds.push_back(true);
+            }
+        }
+    }
+    std::cout << "the message was checked in " << messagesChecked << " rounds, at most "
+              << oldestMessageChecked << " ms after the refresh's click; " << madeAgain
+              << " rounds made again\n";
+    EXPECT_GE(messagesChecked, MessageRoundsWanted)
+        << "the message was checked in too few rounds: its four seconds were over first in the others";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, IntoTheNotificationArea, ::testing::ValuesIn(CommonDesktops), nameOf);
+
+class IntoTheTaskBar : public ProgramAsTheWeaverStartsIt {
+protected:
+    void SetUp() override {
+        ProgramAsTheWeaverStartsIt::SetUp();
+        if (!HasFatalFailure())
+            startProgram();
+    }
+
+    // After a click on the minimise button, the main window is minimised, stays so, and, where asked,
+    // is listed in the task bar, where the weaver finds it.
+    void minimiseHolds(int forMilliseconds, bool listed) {
+        const qint64 since = clock_.elapsed();
+        clickButton(MinimiseButton);
+        if (HasFatalFailure())
+            return;
+        const auto minimised = [&] {
+            return wmStateOf(main_) == IconicState &&
+                   (!listed || !hasState(main_, "_NET_WM_STATE_SKIP_TASKBAR"));
+        };
+        const bool done = QTest::qWaitFor(minimised, 10000);
+        shoot("after-the-minimise-button");
+        ASSERT_TRUE(done) << "after a click on the minimise button the main window is not minimised"
+                          << (listed ? " into the task bar: " : ": ") << describeWindow(main_) << "; "
+                          << watch_.history(main_, since);
+        settle();
+        EXPECT_TRUE(staysFor(forMilliseconds, minimised))
+            << "the main window came back by itself: " << describeWindow(main_) << "; "
+            << watch_.history(main_, since);
+    }
+};
+
+// Without a notification area the minimise button minimises the main window into the task bar, and
+// the task bar brings it back, out of the task bar again.
+TEST_P(IntoTheTaskBar, TheMinimiseButtonMinimisesIntoTheTaskBarWhichBringsTheMainWindowBack) {
+    for (int number = 1; number <= 3; ++number) {
+        SCOPED_TRACE("round " + std::to_string(number));
+        minimiseHolds(500, true);
+        if (HasFatalFailure())
+            return;
+        const qint64 since = clock_.elapsed();
+        activateAsTaskBar(main_);
+        // The program takes the window out of the task bar once it sees it back: it is mapped again.
+        const auto backOutOfTheTaskBar = [&] {
+            return backOnTheScreen(main_) && hasState(main_, "_NET_WM_STATE_SKIP_TASKBAR");
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return backOnTheScreen(main_); }, 10000))
+            << "the task bar did not bring the main window back: " << describeWindow(main_) << "; "
+            << watch_.history(main_, since);
+        settle();
+        if (!QTest::qWaitFor(backOutOfTheTaskBar, 10000)) {
+            ADD_FAILURE() << "the main window is not back out of the task bar: " << describeWindow(main_)
+                          << "; " << watch_.history(main_, since);
+            continue;
+        }
+        settle();
+        EXPECT_TRUE(backOutOfTheTaskBar())
+            << "the main window did not stay back out of the task bar: " << describeWindow(main_) << "; "
+            << watch_.history(main_, since);
+    }
+}
+
+// A refresh hides the main window and shows it again, as the weaver left it: once the task bar brought
+// it back, on the screen, not minimised as it was before (window managers map a window in the state it
+// asks to start in, ICCCM's initial state: xfwm4, openbox and kwin_x11 do so again at a later map).
+TEST_P(IntoTheTaskBar, ARefreshOnceTheTaskBarBroughtTheMainWindowBackShowsItOnTheScreen) {
+    minimiseHolds(0, true);
+    if (HasFatalFailure())
+        return;
+    activateAsTaskBar(main_);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return backOnTheScreen(main_); }, 10000))
+        << "the task bar did not bring the main window back: " << describeWindow(main_);
+    qint64 refreshedAt = 0;
+    clickButton(RefreshButton, &refreshedAt);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch_.toldSince(main_, "unmapped", refreshedAt); }, 10000))
+        << "the refresh did not hide the main window: " << watch_.history(main_, refreshedAt);
+    settle();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return backOnTheScreen(main_); }, 10000))
+        << "after a refresh the main window is not back on the screen: " << describeWindow(main_) << "; "
+        << watch_.history(main_, refreshedAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, IntoTheTaskBar, ::testing::ValuesIn(CommonDesktops), nameOf);
+
+// A window manager that passes through the minimised state itself while it frames and maps a window
+// (fvwm3, on its own configuration): the minimise the weaver asked for is not taken for one of those.
+class MinimisedByAManagerPassingThroughIconic : public IntoTheTaskBar {};
+
+TEST_P(MinimisedByAManagerPassingThroughIconic, TheMinimiseButtonsMinimiseHolds) {
+    minimiseHolds(1000, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, MinimisedByAManagerPassingThroughIconic,
+                         ::testing::Values(Desktop{"UnderFvwm3", "fvwm3"}), nameOf);
+
+} // namespace
+} // namespace tissage::testing_app
