@@ -108,6 +108,12 @@ WindowManager::WindowManager(const std::string& program, const std::filesystem::
                   return {"openbox", "--sm-disable", "--config-file",
                           QString::fromStdString(configuration.string())};
               }
+              if (program == "i3") {
+                  // Its own configuration asks for a bar, with a notification area of its own.
+                  const std::filesystem::path configuration = home / "i3.conf";
+                  std::ofstream(configuration) << "# i3 config file (v4)\nfont pango:monospace 8\n";
+                  return {"i3", "-c", QString::fromStdString(configuration.string())};
+              }
               if (program == "xfwm4")
                   return {"dbus-run-session", "--", "xfwm4", "--compositor=off"};
               if (program == "mutter") {

@@ -109,7 +109,9 @@ std::string atomName(xcb_atom_t atom) {
 std::vector<ProcessWindow> windowsOfProcess(long long pid) {
     const std::vector<TreeWindow> tree = windowTree();
     const std::vector<long long> pids = firstValues(tree, atomNamed("_NET_WM_PID"), XCB_ATOM_CARDINAL);
-    const std::vector<bool> clients = haveProperty(tree, XCB_ATOM_WM_CLASS);
+    // A window manager gives the client windows it manages their state; its frames have none (i3's
+    // have a class all the same).
+    const std::vector<bool> clients = haveProperty(tree, atomNamed("WM_STATE"));
     std::map<xcb_window_t, std::size_t> index;
     for (std::size_t i = 0; i < tree.size(); ++i)
         index[tree[i].id] = i;

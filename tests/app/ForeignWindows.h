@@ -21,8 +21,8 @@ struct ProcessWindow {
     std::string name; // WM_NAME
     QSize size;
     bool viewable = false;
-    // It lies inside a client window of another program: a notification area holds it. The frames
-    // of window managers are client windows of no program.
+    // It lies inside a client window of another program, one a window manager manages: a
+    // notification area holds it. The frames of window managers are no client windows.
     bool embedded = false;
 };
 

@@ -2,8 +2,9 @@
 // on a real X server of its own under the window managers of the common desktops, driven through the
 // X server's pointer as the weaver drives it and watched from outside as the desktop sees it: its
 // minimise into the notification area and back at one press on the icon, with and without a message
-// up; its minimise into the task bar and back from there, and a refresh after that; and a minimise
-// that holds under a window manager that passes through the minimised state itself (fvwm3).
+// up; its minimise into the task bar and back from there, and a refresh after that; a minimise that
+// holds under a window manager that passes through the minimised state itself (fvwm3); and the
+// start-up's message above the main window under one that reads ties only at map (i3).
 #include "Desktop.h"
 #include "ProgramDoubles.h"
 #include "ProgramProcess.h"
@@ -98,12 +99,14 @@ protected:
         ASSERT_TRUE(area_->waitUntilReady()) << "the notification area did not start";
     }
 
-    // The program started from its application folder with its settings there, so that its start-up
-    // reports nothing; once its main window is on the screen, nothing else of it is.
-    void startProgram() {
+    // The program started from its application folder, with its settings there, so that its start-up
+    // reports nothing (once its main window is on the screen, nothing else of it is), or without, so
+    // that it reports them missing.
+    void startProgram(bool withSettings = true) {
         program_ = std::make_unique<ProgramProcess>(folder_.path() / "tissage", home());
         ASSERT_EQ(program_->layoutFailure(), "");
-        writeSettings();
+        if (withSettings)
+            writeSettings();
         ASSERT_TRUE(program_->start()) << "the program did not start";
         xcb_window_t main = XCB_NONE;
         ASSERT_TRUE(QTest::qWaitFor(
@@ -112,9 +115,12 @@ protected:
                 return main != XCB_NONE && viewable(main) && wmStateOf(main) == NormalState;
             },
             20000))
-            << "the main window did not come on the screen: " << (main ? describeWindow(main) : "none");
+            << "the main window did not come on the screen: " << (main ? describeWindow(main) : "none")
+            << "; the program's windows: " << windowsSeen();
         main_ = main;
         ASSERT_TRUE(watch_.follow(main_));
+        if (!withSettings)
+            return;
         settle();
         ASSERT_EQ(program_->message(), XCB_NONE) << "the start-up showed a message";
     }
@@ -171,6 +177,15 @@ protected:
     // The failures of the test so far.
     static int failures() {
         return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    }
+
+    // The program's windows, for a failure's message.
+    std::string windowsSeen() const {
+        std::string all;
+        for (const ProcessWindow& w : program_->windows())
+            all += "\"" + w.name + "\" " + std::to_string(w.size.width()) + "x" +
+                   std::to_string(w.size.height()) + (w.viewable ? " viewable; " : "; ");
+        return all;
     }
 
     bool backOnTheScreen(xcb_window_t window) {
@@ -525,6 +540,32 @@ TEST_P(MinimisedByAManagerPassingThroughIconic, TheMinimiseButtonsMinimiseHolds)
 
 INSTANTIATE_TEST_SUITE_P(Desktops, MinimisedByAManagerPassingThroughIconic,
                          ::testing::Values(Desktop{"UnderFvwm3", "fvwm3"}), nameOf);
+
+// A window manager that reads a window's tie only when it maps it and restacks no window when asked
+// (i3): the start-up's message, shown before the main window, is above it once both are up.
+class ReadingTiesOnlyAtMap : public ProgramAsTheWeaverStartsIt {};
+
+TEST_P(ReadingTiesOnlyAtMap, TheStartUpsMessageIsAboveTheMainWindow) {
+    startProgram(false);
+    if (HasFatalFailure())
+        return;
+    xcb_window_t message = XCB_NONE;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            message = program_->message();
+            return message != XCB_NONE && viewable(message);
+        },
+        10000))
+        << "the start-up reported no missing settings file: " << windowsSeen();
+    // Checked within the message's four seconds.
+    const bool above =
+        QTest::qWaitFor([&] { return viewable(message) && stackedAbove(message, main_); }, 3000);
+    shoot("start-up");
+    EXPECT_TRUE(above) << "the main window is above the start-up's message: message "
+                       << describeWindow(message) << "; main window " << describeWindow(main_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ReadingTiesOnlyAtMap, ::testing::Values(Desktop{"UnderI3", "i3"}), nameOf);
 
 } // namespace
 } // namespace tissage::testing_app
