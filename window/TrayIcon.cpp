@@ -1,5 +1,9 @@
 #include "window/TrayIcon.h"
 
+#include "platform/WindowManagerRoundTrip.h"
+
+#include <QTimer>
+
 namespace tissage {
 
 TrayIcon::TrayIcon(Form &fenetre, NotificationArea &zone, QIcon icone, QString titre)
@@ -59,6 +63,12 @@ void TrayIcon::minimiseIntoTaskBar(Form &Fenetre) {
         Fenetre.Minimise();
     else
         Fenetre.ShowMinimised();
+    // A window manager that minimises nothing (i3, bspwm, xmonad) leaves the window on the screen:
+    // out of the task bar again, as the window always is there.
+    QTimer::singleShot(WindowManagerWaitLimit, &Fenetre, [&Fenetre] {
+        if (Fenetre.Visible() && Fenetre.WindowState() != EtatFenetre::Reduite && Fenetre.OnScreen())
+            Fenetre.setShowInTaskbar(false);
+    });
 }
 
 void TrayIcon::messageZoneNotification(int message) {

@@ -150,6 +150,11 @@ TEST_F(ProgramUnderAPlainWindowManager, AMinimiseTheWindowManagerIgnoresLeavesTh
     EXPECT_TRUE(viewable(main));
     EXPECT_EQ(mainWindow().WindowState(), EtatFenetre::Normal)
         << "a minimise that did not happen was believed";
+    // Out of the task bar again, once the window manager has had its time.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mainWindow().ShowInTaskbar(); }, 5000))
+        << "left in the task bar";
+    settle();
+    EXPECT_TRUE(hasState(main, "_NET_WM_STATE_SKIP_TASKBAR")) << "left listed in the task bar";
     mainWindow().BoutonProgramme_Click(16);
     ASSERT_TRUE(QTest::qWaitFor([&] { return viewable(idOf(mainWindow())); }, 10000))
         << "the refresh left the main window off the screen: state "
