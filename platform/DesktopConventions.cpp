@@ -163,12 +163,10 @@ bool stackedBelow(const QWindow& window, const QWindow& other) {
     return w && o && viewable(w->x, w->id) && viewable(w->x, o->id) && stackedAbove(w->x, o->id, w->id);
 }
 
-void mapAgain(const QWindow& window, MapStates states) {
+void withdraw(const QWindow& window) {
     const std::optional<XWindow> w = xWindowOf(window);
     if (!w)
         return;
-    // Withdrawn as ICCCM has it: unmapped, and the window manager told so. It takes the window's
-    // states away as it lets it go: written again for the map.
     xcb_unmap_window(w->x, w->id);
     xcb_unmap_notify_event_t withdrawn{};
     withdrawn.response_type = XCB_UNMAP_NOTIFY;
@@ -177,8 +175,6 @@ void mapAgain(const QWindow& window, MapStates states) {
     xcb_send_event(w->x, 0, rootOf(w->x),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&withdrawn));
-    writeMapStates(window, states);
-    xcb_map_window(w->x, w->id);
     xcb_flush(w->x);
 }
 

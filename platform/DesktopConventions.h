@@ -51,7 +51,8 @@ void declareOrdinary(const QWindow& window);
 // xmonad and spectrwm do nothing with it).
 void requestIconic(const QWindow& window);
 
-// Asks the window manager to bring back a window it keeps minimised: mapped again, as ICCCM has it.
+// Maps the window: the window manager brings back a window it keeps minimised (ICCCM), and takes in
+// a withdrawn one.
 void requestNormal(const QWindow& window);
 
 // Asks the window manager to take the window out of the maximised and full-screen states (EWMH).
@@ -66,9 +67,7 @@ void writeTie(const QWindow& window, const QWindow* owner);
 // the window it is framed in, if any, among the root window's children).
 bool stackedBelow(const QWindow& window, const QWindow& other);
 
-// The window, mapped, is withdrawn and mapped again: a window manager that reads a tie only when it
-// maps a window reads it then (i3, awesome, bspwm, xmonad and herbstluftwm do; i3 keeps a window
-// below another whatever the program asks afterwards).
-void mapAgain(const QWindow& window, MapStates states);
+// The window, mapped, is withdrawn, as ICCCM has it: unmapped, and the window manager told so.
+void withdraw(const QWindow& window);
 
 } // namespace tissage::desktop

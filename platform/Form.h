@@ -164,6 +164,10 @@ private:
     void tieToOwner();
     std::vector<Form*> shownOwnedWindows() const;
     void reclaimOwnedWindows();
+    void tieOwnedWindows();
+    std::vector<QPointer<Form>> ownedWindowsBelow() const;
+    void raiseOwnedWindowsBelow();
+    void mapAgainOwnedWindowsBelow();
     void cameOnScreenNow();
     void finishOnScreenWait(bool onScreen);
     std::optional<EtatFenetre> desktopState() const;

@@ -179,22 +179,53 @@ void Form::reclaimOwnedWindows() {
     }
     if (!roundTrip_)
         roundTrip_ = std::make_unique<WindowManagerRoundTrip>();
+    roundTrip_->then([this] { tieOwnedWindows(); });
+}
+
+void Form::tieOwnedWindows() {
     // Raised once tied: a plain X server knows no tie and keeps on top the window mapped last, and
     // openbox keeps below this window one whose tie it read after it had mapped this one.
-    roundTrip_->then([this] {
-        for (Form* window : shownOwnedWindows()) {
-            desktop::writeTie(*window->windowHandle(), windowHandle());
-            window->raise();
-        }
-        // A window manager that reads a tie only when it maps a window keeps below this one a
-        // window it mapped before it, and does not raise it when asked: mapped again, tied.
-        roundTrip_->then([this] {
-            if (!OnScreen())
-                return;
-            for (Form* window : shownOwnedWindows())
-                if (desktop::stackedBelow(*window->windowHandle(), *windowHandle()))
-                    desktop::mapAgain(*window->windowHandle(), window->mapStates());
-        });
+    for (Form* window : shownOwnedWindows()) {
+        desktop::writeTie(*window->windowHandle(), windowHandle());
+        window->raise();
+    }
+    roundTrip_->then([this] { raiseOwnedWindowsBelow(); });
+}
+
+std::vector<QPointer<Form>> Form::ownedWindowsBelow() const {
+    std::vector<QPointer<Form>> below;
+    if (OnScreen())
+        for (Form* window : shownOwnedWindows())
+            if (desktop::stackedBelow(*window->windowHandle(), *windowHandle()))
+                below.emplace_back(window);
+    return below;
+}
+
+void Form::raiseOwnedWindowsBelow() {
+    // openbox may raise this window over them once more as it makes it the active one: raised again.
+    const std::vector<QPointer<Form>> below = ownedWindowsBelow();
+    if (below.empty())
+        return;
+    for (const QPointer<Form>& window : below)
+        window->raise();
+    roundTrip_->then([this] { mapAgainOwnedWindowsBelow(); });
+}
+
+void Form::mapAgainOwnedWindowsBelow() {
+    // A window manager that reads a tie only when it maps a window keeps below this one a window it
+    // mapped before it, and restacks none when asked (i3 does): withdrawn, then, once the window
+    // manager has let it go (and taken its states away), mapped again, tied, its states written.
+    const std::vector<QPointer<Form>> below = ownedWindowsBelow();
+    if (below.empty())
+        return;
+    for (const QPointer<Form>& window : below)
+        desktop::withdraw(*window->windowHandle());
+    roundTrip_->then([below] {
+        for (const QPointer<Form>& window : below)
+            if (window && window->isVisible()) {
+                desktop::writeMapStates(*window->windowHandle(), window->mapStates());
+                desktop::requestNormal(*window->windowHandle());
+            }
     });
 }
 
