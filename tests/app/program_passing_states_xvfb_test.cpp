@@ -21,6 +21,7 @@ protected:
     }
     void TearDown() override {
         program_.reset();
+        area_.reset();
         windowManager_.reset();
     }
     void settle() override { windowManager_->catchUp(); }
@@ -49,10 +50,11 @@ protected:
         EXPECT_FALSE(hasState(main, "_NET_WM_STATE_HIDDEN")) << "hidden " << when;
     }
 
-    // Started on the screen, then minimised by its button into the notification area.
-    void startThenMinimiseIntoTheNotificationArea(NotificationAreaProcess& area) {
-        ASSERT_TRUE(area.waitUntilReady()) << "the notification area did not start:\n"
-                                           << area.output().toStdString();
+    // Started on the screen with a notification area, then minimised by its button into it.
+    void startThenMinimiseIntoTheNotificationArea() {
+        area_ = std::make_unique<NotificationAreaProcess>(home());
+        ASSERT_TRUE(area_->waitUntilReady()) << "the notification area did not start:\n"
+                                             << area_->output().toStdString();
         program_->start();
         expectOnTheScreenAsItWas("after the start-up");
         mainWindow().BoutonProgramme_Click(12);
@@ -61,7 +63,19 @@ protected:
             << "the main window did not go into the notification area";
     }
 
+    // The start-up's message, which reports the settings missing, in view above the main window, and
+    // still once a refresh has hidden the main window and shown it again.
+    void expectTheStartUpsMessageAboveThroughARefresh() {
+        program_->start();
+        FenetreMessageCourt* message = shownMessage();
+        ASSERT_NE(message, nullptr) << "the start-up reported no missing settings file";
+        expectInViewAbove(*message, "the start-up's message");
+        mainWindow().BoutonProgramme_Click(16);
+        expectInViewAbove(*message, "the message, after a refresh");
+    }
+
     std::unique_ptr<FakeWindowManager> windowManager_;
+    std::unique_ptr<NotificationAreaProcess> area_;
 };
 
 TEST_F(ProgramUnderAPlainWindowManager, APassingIconicStateAtStartUpAndAtARefreshIsNoMinimise) {
@@ -88,13 +102,10 @@ TEST_F(ProgramUnderAPlainWindowManager, APassingIconicStateAtAReturnFromTheTaskB
 
 TEST_F(ProgramUnderAPlainWindowManager, APassingIconicStateAtAReturnFromTheNotificationAreaIsNoMinimise) {
     writeSettings();
-    NotificationAreaProcess area(home());
-    ASSERT_NO_FATAL_FAILURE(startThenMinimiseIntoTheNotificationArea(area));
+    ASSERT_NO_FATAL_FAILURE(startThenMinimiseIntoTheNotificationArea());
     passIconicUntilTheProgramHasSeenIt();
     ASSERT_TRUE(pressNotificationIcon());
     expectOnTheScreenAsItWas("after a press on the icon");
-    program_.reset();
-    area.stop();
 }
 
 // A window manager that keeps the program's windows iconic from their first map, as after the
@@ -119,8 +130,7 @@ TEST_F(ProgramUnderAPlainWindowManager, ALastingIconicStateAtStartUpIsAMinimiseI
 // back: one more press brings the window back once the window manager lets it.
 TEST_F(ProgramUnderAPlainWindowManager, AReturnThatLeavesTheWindowOffTheScreenLeavesTheIcon) {
     writeSettings();
-    NotificationAreaProcess area(home());
-    ASSERT_NO_FATAL_FAILURE(startThenMinimiseIntoTheNotificationArea(area));
+    ASSERT_NO_FATAL_FAILURE(startThenMinimiseIntoTheNotificationArea());
     windowManager_->behaviour.keepsTheProgramsWindowsIconic = true;
     ASSERT_TRUE(pressNotificationIcon());
     // Past the program's wait for the window, and its look again at the lasting iconic state.
@@ -132,8 +142,6 @@ TEST_F(ProgramUnderAPlainWindowManager, AReturnThatLeavesTheWindowOffTheScreenLe
     ASSERT_TRUE(pressNotificationIcon());
     expectOnTheScreenAsItWas("after a second press on the icon");
     EXPECT_TRUE(QTest::qWaitFor([] { return notificationIcon() == nullptr; }, 10000)) << "the icon stayed";
-    program_.reset();
-    area.stop();
 }
 
 // A window manager that ignores a minimise request (i3, bspwm, xmonad, spectrwm): the minimise button
@@ -169,24 +177,14 @@ TEST_F(ProgramUnderAPlainWindowManager, AMinimiseTheWindowManagerIgnoresLeavesTh
 TEST_F(ProgramUnderAPlainWindowManager,
        TheStartUpsMessageIsAboveTheMainWindowUnderOneThatReadsTiesOnlyAtMap) {
     windowManager_->behaviour.restacksWhenAsked = false;
-    program_->start();
-    FenetreMessageCourt* message = shownMessage();
-    ASSERT_NE(message, nullptr) << "the start-up reported no missing settings file";
-    expectInViewAbove(*message, "the start-up's message");
-    mainWindow().BoutonProgramme_Click(16);
-    expectInViewAbove(*message, "the message, after a refresh");
+    expectTheStartUpsMessageAboveThroughARefresh();
 }
 
 // The window manager does not answer the program's question whether it has handled what came
 // before: the program goes on once its wait has reached its limit.
 TEST_F(ProgramUnderAPlainWindowManager, AWindowManagerThatDoesNotAnswerHoldsNothingUp) {
     windowManager_->behaviour.answersMovesOfWindowsItDoesNotManage = false;
-    program_->start();
-    FenetreMessageCourt* message = shownMessage();
-    ASSERT_NE(message, nullptr) << "the start-up reported no missing settings file";
-    expectInViewAbove(*message, "the start-up's message");
-    mainWindow().BoutonProgramme_Click(16);
-    expectInViewAbove(*message, "the message, after a refresh");
+    expectTheStartUpsMessageAboveThroughARefresh();
 }
 
 // No window manager runs, but one that ended left its state on the program's windows (WM_STATE):
