@@ -52,9 +52,13 @@ FakeWindowManager::~FakeWindowManager() {
 }
 
 void FakeWindowManager::catchUp() {
+    // The program's requests reach the X server, and its word of them this connection.
     roundTrip(connection());
     roundTrip(x_);
     handleEvents();
+    // The X server carries out what was done in answer before the program asks it anything: it
+    // takes the requests of each client in turn, and those sent on this connection may still wait.
+    roundTrip(x_);
     roundTrip(connection());
     QCoreApplication::processEvents();
 }

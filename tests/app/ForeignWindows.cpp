@@ -138,10 +138,6 @@ std::vector<ProcessWindow> windowsOfProcess(long long pid) {
     return found;
 }
 
-bool stackedAbove(xcb_window_t upper, xcb_window_t lower) {
-    return xrequests::stackedAbove(connection(), upper, lower);
-}
-
 bool exists(xcb_window_t window) {
     xcb_get_geometry_reply_t* reply =
         xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr);

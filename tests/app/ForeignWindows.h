@@ -28,10 +28,6 @@ struct ProcessWindow {
 
 std::vector<ProcessWindow> windowsOfProcess(long long pid);
 
-// Whether `upper` is stacked above `lower`, told by the order of their frames among the root's
-// children (bottom first): the order the X server draws them in.
-bool stackedAbove(xcb_window_t upper, xcb_window_t lower);
-
 // Whether the window still exists (a window the program unloaded is destroyed).
 bool exists(xcb_window_t window);
 

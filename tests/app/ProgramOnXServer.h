@@ -132,21 +132,25 @@ protected:
     }
 
     // A secondary window as the weaver is to see it: tied to the main window on the X server,
-    // viewable there, in the normal state where a window manager manages it, exposed, out of the
-    // task bar, and, once the window manager has done all it was asked, all of it on the screen
-    // where the program placed it. A compositing window manager draws the screen some time after
-    // it has restacked the windows: the screen is looked at until it shows the window.
+    // viewable there and stacked above it, in the normal state where a window manager manages it,
+    // exposed, out of the task bar, and, once the window manager has done all it was asked, all of
+    // it on the screen where the program placed it. A compositing window manager draws the screen
+    // some time after it has restacked the windows: the screen is looked at until it shows the
+    // window. It is looked at only once the windows stand as they should: a look at the screen
+    // takes long, and the program's steps with the test's own window manager, which runs in this
+    // thread too, wait between two looks (under load, longer than the looks' limit).
     void expectInViewAbove(Form& window, const std::string& which) {
         const xcb_window_t id = idOf(window), main = idOf(mainWindow());
         const bool inView = QTest::qWaitFor(
             [&] {
-                return transientFor(id) == main && viewable(id) &&
+                return transientFor(id) == main && viewable(id) && viewable(main) && stackedAbove(id, main) &&
                        (!managed() || wmStateOf(id) == NormalState) && window.windowHandle()->isExposed();
             },
             10000);
-        ASSERT_TRUE(inView) << which << " is not shown tied to the main window: tie " << transientFor(id)
-                            << " (main window " << main << "), viewable " << viewable(id) << ", state "
-                            << wmStateOf(id).value_or(XCB_NONE) << ", exposed "
+        ASSERT_TRUE(inView) << which << " is not shown tied to the main window, above it: tie "
+                            << transientFor(id) << " (main window " << main << "), viewable " << viewable(id)
+                            << " (main window " << viewable(main) << "), above " << stackedAbove(id, main)
+                            << ", state " << wmStateOf(id).value_or(XCB_NONE) << ", exposed "
                             << window.windowHandle()->isExposed();
         settle();
         EXPECT_TRUE(hasState(id, "_NET_WM_STATE_SKIP_TASKBAR")) << which << " is listed in the task bar";

@@ -99,6 +99,12 @@ inline bool viewable(xcb_window_t window) {
     return isViewable;
 }
 
+// Whether `upper` is stacked above `lower`, told by the order of their frames among the root's
+// children (bottom first): the order the X server draws them in.
+inline bool stackedAbove(xcb_window_t upper, xcb_window_t lower) {
+    return xrequests::stackedAbove(connection(), upper, lower);
+}
+
 // Where the window stands on the screen.
 inline QPoint rootPlaceOf(xcb_window_t window) {
     xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
