@@ -110,6 +110,12 @@ void requestSkipTaskbar(const QWindow& window, bool skip) {
                     atomNamed(w->x, "_NET_WM_STATE_SKIP_PAGER"), SourceApplication});
 }
 
+bool skipsTaskbarNow(const QWindow& window) {
+    const std::optional<XWindow> w = xWindowOf(window);
+    return w && hasAtom(values32(w->x, w->id, atomNamed(w->x, "_NET_WM_STATE"), XCB_ATOM_ATOM),
+                        atomNamed(w->x, "_NET_WM_STATE_SKIP_TASKBAR"));
+}
+
 void declareOrdinary(const QWindow& window) {
     const std::optional<XWindow> w = xWindowOf(window);
     if (!w)
@@ -131,6 +137,12 @@ void requestNormal(const QWindow& window) {
         xcb_map_window(w->x, w->id);
         xcb_flush(w->x);
     }
+}
+
+void requestActive(const QWindow& window) {
+    if (const std::optional<XWindow> w = xWindowOf(window))
+        sendToRoot(w->x, w->id, atomNamed(w->x, "_NET_ACTIVE_WINDOW"),
+                   {SourceApplication, XCB_CURRENT_TIME, XCB_NONE});
 }
 
 void requestNotMaximised(const QWindow& window) {

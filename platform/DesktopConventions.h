@@ -39,8 +39,13 @@ struct MapStates {
 void writeMapStates(const QWindow& window, MapStates states);
 
 // Asks the window manager that manages the window to list it in the task bar and the pager, or to
-// stop (EWMH's _NET_WM_STATE request; fvwm3 and i3 do nothing with it).
+// stop (EWMH's _NET_WM_STATE request; fvwm3 and i3 do nothing with it: fvwm3 reads those states only
+// as it maps a window).
 void requestSkipTaskbar(const QWindow& window, bool skip);
+
+// Whether the window's states keep it out of the task bar (EWMH's _NET_WM_STATE_SKIP_TASKBAR), as
+// the window manager keeps them for a window it manages.
+bool skipsTaskbarNow(const QWindow& window);
 
 // The window is an ordinary one, borderless (EWMH's _NET_WM_WINDOW_TYPE: KDE's borderless type, then
 // NORMAL), as Qt says of its own windows that are not dialogs. Qt's X11 layer writes the type when it
@@ -54,6 +59,11 @@ void requestIconic(const QWindow& window);
 // Maps the window: the window manager brings back a window it keeps minimised (ICCCM), and takes in
 // a withdrawn one.
 void requestNormal(const QWindow& window);
+
+// Asks the window manager to make the window the active one, as a program asks it (EWMH's
+// _NET_ACTIVE_WINDOW from an application, with no time): it brings the window on the screen, out
+// of the minimised state and of the shown desktop, where it lets a program do so.
+void requestActive(const QWindow& window);
 
 // Asks the window manager to take the window out of the maximised and full-screen states (EWMH).
 void requestNotMaximised(const QWindow& window);

@@ -50,11 +50,7 @@ void Form::load() {
     Form_Load();
 }
 
-void Form::setOwner(Form* owner) {
-    owner_ = owner;
-    if (owner)
-        owner->ownsWindows_ = true;
-}
+void Form::setOwner(Form* owner) { owner_ = owner; }
 
 void Form::Show() {
     if (unloaded_)
@@ -79,8 +75,10 @@ void Form::Show() {
     // minimised window raised or made active is brought back by the window manager.
     if (QGuiApplication::platformName() != QLatin1String("offscreen") && !minimised) {
         raise();
-        if (shownAfresh && activatesWhenShown(kind_))
+        if (shownAfresh && activatesWhenShown(kind_)) {
             windowHandle()->requestActivate();
+            activationLook_.start();
+        }
     }
 }
 
@@ -144,6 +142,7 @@ void Form::hideEvent(QHideEvent* e) {
         return;
     // Hidden by the program.
     cameOnScreen_ = false;
+    activationLook_.stop();
     finishOnScreenWait(false);
     giveKeyboardBack();
     // A modal window hidden by the program ends its modal show, as unloading does: otherwise an
@@ -176,9 +175,12 @@ void Form::setShowInTaskbar(bool show) {
     if (show == showInTaskbar_)
         return;
     showInTaskbar_ = show;
-    // A hidden window takes it on as it is mapped; the window manager is asked for a shown one.
-    if (isVisible() && managedByWindowManager(kind_))
-        desktop::requestSkipTaskbar(*windowHandle(), skipsTaskbar(kind_, showInTaskbar_));
+    // A hidden window takes it on as it is mapped; the window manager is asked for a shown one, and
+    // what it did is looked at once it has had the request.
+    if (!isVisible() || !managedByWindowManager(kind_) || !desktop::onXServer())
+        return;
+    desktop::requestSkipTaskbar(*windowHandle(), skipsTaskbar(kind_, showInTaskbar_));
+    roundTrip().then([this](bool answered) { reviewListing(answered); });
 }
 
 void Form::setTakesKeyboard(bool takes) {

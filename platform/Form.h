@@ -75,7 +75,10 @@ public:
     void setTakesKeyboard(bool takes);
     bool TakesKeyboard() const { return takesKeyboard_; }
 
-    // In the task bar or out of it; a window shown in it is listed there by the desktop.
+    // In the task bar or out of it; a window shown in it is listed there by the desktop. A shown
+    // window is listed or taken out by the window manager; where it does not do so when asked (fvwm3
+    // reads those states only as it maps a window), the window is withdrawn and mapped again with
+    // them, as it stood: minimised or not.
     void setShowInTaskbar(bool show);
     bool ShowInTaskbar() const { return showInTaskbar_; }
 
@@ -85,19 +88,24 @@ public:
     // WindowManagerWaitLimit. Whoever asked for it, a minimise counts once the window manager has
     // done it: one it ignores leaves the window normal. A hidden window keeps the state it had.
     // windowStateChanged() says each change.
+    // On an X server this is the one word of the state: the window manager's reports are kept from
+    // Qt, so Qt's own view (isMinimized(), windowState(), QWindow::windowStateChanged) stays as the
+    // window was shown, and its showNormal()/showMinimized() would map the window against it.
     EtatFenetre WindowState() const { return windowState_; }
     // Asks the desktop to minimise the shown window.
     void Minimise();
     // Shown afresh, minimised from the start: a hidden window goes straight into the task bar.
     void ShowMinimised();
     // Back on the screen: shown afresh where the window is hidden, brought back where the window
-    // manager keeps it minimised, out of the maximised state where it keeps it maximised.
+    // manager keeps it minimised, out of the maximised state where it keeps it maximised, made the
+    // active window where it is shown but not on the screen for another reason (a shown desktop,
+    // another workspace, a window manager that has not mapped it yet). Each call asks again.
     void Restore();
     // Shown, and come on the screen since.
     bool OnScreen() const { return isVisible() && cameOnScreen_; }
-    // Runs `step` with true once the window is on the screen (at once where it is), with false where
-    // it is not by the end of WindowManagerWaitLimit or is hidden first. A later call replaces a step
-    // still waiting.
+    // Runs `step` with true once the window is on the screen (at once where it is), however late it
+    // comes, or with false where the program hides it first. A later call replaces a step still
+    // waiting.
     void whenOnScreen(std::function<void(bool onScreen)> step);
 
     bool KeyPreview() const { return keyPreview_; }
@@ -170,6 +178,11 @@ private:
     void mapAgainOwnedWindowsBelow();
     void cameOnScreenNow();
     void finishOnScreenWait(bool onScreen);
+    void askToBeActiveIfOffScreen();
+    void reviewListing(bool answered);
+    // Withdrawn, then, once the window manager has let it go, mapped again with its states written.
+    void mapAgain(bool minimised);
+    WindowManagerRoundTrip& roundTrip();
     std::optional<EtatFenetre> desktopState() const;
     void reviewWindowState(bool lasting);
     void giveKeyboardBack();
@@ -189,8 +202,6 @@ private:
     bool exposureAwaited_ = false;
     // Come on the screen since it was last shown or minimised.
     bool cameOnScreen_ = false;
-    // Other windows belong to this one.
-    bool ownsWindows_ = false;
     EtatFenetre windowState_ = EtatFenetre::Normal;
     // A second look at a minimised state that may be passing.
     QTimer stateLook_;
@@ -198,7 +209,8 @@ private:
     // The next show afresh maps the window minimised.
     bool startMinimised_ = false;
     std::function<void(bool)> onScreenStep_;
-    QTimer onScreenLimit_;
+    // A look, once the window manager has had its time, whether a window shown afresh came on the screen.
+    QTimer activationLook_;
     // The window manager's words of the window's state (ICCCM's WM_STATE, EWMH's _NET_WM_STATE).
     std::uint32_t wmStateAtom_ = 0, netWmStateAtom_ = 0;
     std::unique_ptr<WindowManagerRoundTrip> roundTrip_;

@@ -20,9 +20,9 @@ void Form::watchWindowManager() {
     stateLook_.setSingleShot(true);
     stateLook_.setInterval(WindowManagerWaitLimit);
     connect(&stateLook_, &QTimer::timeout, this, [this] { reviewWindowState(true); });
-    onScreenLimit_.setSingleShot(true);
-    onScreenLimit_.setInterval(WindowManagerWaitLimit);
-    connect(&onScreenLimit_, &QTimer::timeout, this, [this] { finishOnScreenWait(OnScreen()); });
+    activationLook_.setSingleShot(true);
+    activationLook_.setInterval(WindowManagerWaitLimit);
+    connect(&activationLook_, &QTimer::timeout, this, [this] { askToBeActiveIfOffScreen(); });
     if (xcb_connection_t* x = xrequests::programConnection()) {
         wmStateAtom_ = xrequests::atomNamed(x, "WM_STATE");
         netWmStateAtom_ = xrequests::atomNamed(x, "_NET_WM_STATE");
@@ -94,6 +94,39 @@ void Form::Minimise() {
         setWindowState(windowState() | Qt::WindowMinimized);
 }
 
+void Form::reviewListing(bool answered) {
+    // One that did not answer may still do it; one that does not manage the window lists nothing.
+    if (!answered || !isVisible() || !desktop::managedState(*windowHandle()) ||
+        desktop::skipsTaskbarNow(*windowHandle()) == skipsTaskbar(kind_, showInTaskbar_))
+        return;
+    // fvwm3 lists a window or takes it out only as it maps it: minimised out of the task bar, with no
+    // icon in a notification area, nothing on the screen would lead back to it. It is mapped again
+    // with the states asked, minimised where it has been minimised since (as it handled the requests
+    // in turn, a minimise asked after this change is done by now).
+    mapAgain(desktop::isIconic(*windowHandle()));
+}
+
+void Form::mapAgain(bool minimised) {
+    // Off the screen until it comes back: the minimised state fvwm3 passes through as it maps the
+    // window again is not taken for a minimise.
+    cameOnScreen_ = false;
+    desktop::withdraw(*windowHandle());
+    roundTrip().then([this, minimised] {
+        if (!isVisible())
+            return;
+        desktop::MapStates states = mapStates();
+        states.startMinimised = minimised;
+        desktop::writeMapStates(*windowHandle(), states);
+        desktop::requestNormal(*windowHandle());
+    });
+}
+
+WindowManagerRoundTrip& Form::roundTrip() {
+    if (!roundTrip_)
+        roundTrip_ = std::make_unique<WindowManagerRoundTrip>();
+    return *roundTrip_;
+}
+
 void Form::ShowMinimised() {
     if (isVisible()) {
         Minimise();
@@ -121,21 +154,28 @@ void Form::Restore() {
         desktop::requestNormal(*windowHandle());
     else if (desktop::managedState(*windowHandle()) == EtatFenetre::Agrandie)
         desktop::requestNotMaximised(*windowHandle());
+    else if (!OnScreen())
+        desktop::requestActive(*windowHandle());
+}
+
+void Form::askToBeActiveIfOffScreen() {
+    // openbox shows a window it maps only if it makes it active, and while the desktop is shown it
+    // makes active only a window listed in the task bar, unless the program asks: the window would
+    // stay framed and off the screen. A window the window manager keeps minimised stays so.
+    if (isVisible() && !cameOnScreen_ && desktop::managedState(*windowHandle()) != EtatFenetre::Reduite)
+        desktop::requestActive(*windowHandle());
 }
 
 void Form::whenOnScreen(std::function<void(bool)> step) {
     if (OnScreen() && windowState_ != EtatFenetre::Reduite) {
         onScreenStep_ = nullptr;
-        onScreenLimit_.stop();
         step(true);
         return;
     }
     onScreenStep_ = std::move(step);
-    onScreenLimit_.start();
 }
 
 void Form::finishOnScreenWait(bool onScreen) {
-    onScreenLimit_.stop();
     if (std::function<void(bool)> step = std::exchange(onScreenStep_, nullptr))
         step(onScreen);
 }
@@ -150,6 +190,7 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
 
 void Form::cameOnScreenNow() {
     cameOnScreen_ = true;
+    activationLook_.stop();
     reclaimOwnedWindows();
     finishOnScreenWait(true);
     reviewWindowState(false);
@@ -177,9 +218,7 @@ void Form::reclaimOwnedWindows() {
             desktop::requestNormal(*window->windowHandle());
         desktop::writeTie(*window->windowHandle(), nullptr);
     }
-    if (!roundTrip_)
-        roundTrip_ = std::make_unique<WindowManagerRoundTrip>();
-    roundTrip_->then([this] { tieOwnedWindows(); });
+    roundTrip().then([this] { tieOwnedWindows(); });
 }
 
 void Form::tieOwnedWindows() {
@@ -189,7 +228,7 @@ void Form::tieOwnedWindows() {
         desktop::writeTie(*window->windowHandle(), windowHandle());
         window->raise();
     }
-    roundTrip_->then([this] { raiseOwnedWindowsBelow(); });
+    roundTrip().then([this] { raiseOwnedWindowsBelow(); });
 }
 
 std::vector<QPointer<Form>> Form::ownedWindowsBelow() const {
@@ -208,25 +247,15 @@ void Form::raiseOwnedWindowsBelow() {
         return;
     for (const QPointer<Form>& window : below)
         window->raise();
-    roundTrip_->then([this] { mapAgainOwnedWindowsBelow(); });
+    roundTrip().then([this] { mapAgainOwnedWindowsBelow(); });
 }
 
 void Form::mapAgainOwnedWindowsBelow() {
     // A window manager that reads a tie only when it maps a window keeps below this one a window it
     // mapped before it, and restacks none when asked (i3 does): withdrawn, then, once the window
     // manager has let it go (and taken its states away), mapped again, tied, its states written.
-    const std::vector<QPointer<Form>> below = ownedWindowsBelow();
-    if (below.empty())
-        return;
-    for (const QPointer<Form>& window : below)
-        desktop::withdraw(*window->windowHandle());
-    roundTrip_->then([below] {
-        for (const QPointer<Form>& window : below)
-            if (window && window->isVisible()) {
-                desktop::writeMapStates(*window->windowHandle(), window->mapStates());
-                desktop::requestNormal(*window->windowHandle());
-            }
-    });
+    for (const QPointer<Form>& window : ownedWindowsBelow())
+        window->mapAgain(false);
 }
 
 desktop::MapStates Form::mapStates() const {
@@ -242,12 +271,10 @@ void Form::giveKeyboardBack() {
     if (!owner_ || !owner_->isVisible() || !windowHandle() ||
         QGuiApplication::focusWindow() != windowHandle())
         return;
-    if (!owner_->roundTrip_)
-        owner_->roundTrip_ = std::make_unique<WindowManagerRoundTrip>();
     QPointer<Form> owner = owner_;
     // Unless another window has it by then (Qt tells a window's loss of the keyboard some time after
     // the X server).
-    owner_->roundTrip_->then([owner] {
+    owner_->roundTrip().then([owner] {
         const QWindow* focus = QGuiApplication::focusWindow();
         if (owner && owner->OnScreen() && (!focus || !focus->isVisible()))
             owner->activateWindow();

@@ -34,10 +34,10 @@ WindowManagerRoundTrip::~WindowManagerRoundTrip() {
     }
 }
 
-void WindowManagerRoundTrip::then(std::function<void()> step) {
+void WindowManagerRoundTrip::then(std::function<void(bool)> step) {
     xcb_connection_t* x = xrequests::programConnection();
     if (!probe_ || !x) {
-        step();
+        step(true);
         return;
     }
     // A move to where the window stands already might be no move at all.
@@ -63,7 +63,7 @@ bool WindowManagerRoundTrip::nativeEventFilter(const QByteArray& eventType, void
 void WindowManagerRoundTrip::runUpTo(uint32_t sequence) {
     // The X server numbers the program's requests; its word carries the number of the last one it
     // had handled, and the move it tells of came after the request that asked for it.
-    std::vector<std::function<void()>> ready;
+    std::vector<std::function<void(bool)>> ready;
     std::erase_if(waiting_, [&](Waiting& w) {
         if (static_cast<int32_t>(sequence - w.sequence) < 0)
             return false;
@@ -75,21 +75,14 @@ void WindowManagerRoundTrip::runUpTo(uint32_t sequence) {
     // From the event loop, not from inside the X event's handling.
     for (auto& step : ready)
         QMetaObject::invokeMethod(
-            this,
-            [this, step = std::move(step)] {
-                answered_ = true;
-                step();
-            },
-            Qt::QueuedConnection);
+            this, [step = std::move(step)] { step(true); }, Qt::QueuedConnection);
 }
 
 void WindowManagerRoundTrip::runAll() {
     std::vector<Waiting> late;
     late.swap(waiting_);
-    for (Waiting& w : late) {
-        answered_ = false;
-        w.step();
-    }
+    for (Waiting& w : late)
+        w.step(false);
 }
 
 } // namespace tissage

@@ -28,10 +28,13 @@ public:
     WindowManagerRoundTrip& operator=(const WindowManagerRoundTrip&) = delete;
 
     // Runs `step` from the event loop once the window manager has handled what the program sent
-    // before this call, or once the limit has passed; at once where there is no X server.
-    void then(std::function<void()> step);
-    // Whether the steps run last ran at the window manager's word, not at the limit.
-    bool answered() const { return answered_; }
+    // before this call, or once the limit has passed; at once where there is no X server. The step is
+    // told whether the window manager answered (true where there is no X server): one that did not
+    // may still carry out what it was asked.
+    void then(std::function<void(bool answered)> step);
+    void then(std::function<void()> step) {
+        then([step = std::move(step)](bool) { step(); });
+    }
 
 private:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -40,13 +43,12 @@ private:
 
     struct Waiting {
         uint32_t sequence;
-        std::function<void()> step;
+        std::function<void(bool)> step;
     };
     uint32_t probe_ = 0;
     int32_t probeLeft_ = -10;
     std::vector<Waiting> waiting_;
     QTimer limit_;
-    bool answered_ = true;
 };
 
 } // namespace tissage

@@ -261,7 +261,7 @@ void FenetreTissagePrincipale::showSaveRemark(const SaveRemark& note) {
 
 void FenetreTissagePrincipale::FermerBullesAide() { periphery_->periphery.aide.FermerBullesAide(); }
 
-// The state alone: the icon then takes the window's place (showMinimized would show it again).
+// Into the notification area, or the task bar where the desktop has none.
 void FenetreTissagePrincipale::minimise() { periphery_->periphery.zoneNotification.reduire(); }
 
 void FenetreTissagePrincipale::quit() {

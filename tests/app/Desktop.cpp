@@ -145,9 +145,12 @@ bool WindowManager::waitUntilManaging() {
 bool WindowManager::catchUp() {
     if (!roundTrip_)
         roundTrip_ = std::make_unique<WindowManagerRoundTrip>(std::chrono::seconds(10));
-    bool done = false;
-    roundTrip_->then([&done] { done = true; });
-    return QTest::qWaitFor([&] { return done; }, 15000) && roundTrip_->answered();
+    bool done = false, answered = false;
+    roundTrip_->then([&](bool told) {
+        done = true;
+        answered = told;
+    });
+    return QTest::qWaitFor([&] { return done; }, 15000) && answered;
 }
 
 void WindowManager::stop() {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
 #include <vector>
@@ -52,6 +53,8 @@ FakeWindowManager::~FakeWindowManager() {
 }
 
 void FakeWindowManager::catchUp() {
+    if (held_)
+        return;
     // The program's requests reach the X server, and its word of them this connection.
     roundTrip(connection());
     roundTrip(x_);
@@ -63,9 +66,19 @@ void FakeWindowManager::catchUp() {
     QCoreApplication::processEvents();
 }
 
+void FakeWindowManager::hold() { held_ = true; }
+
+void FakeWindowManager::release() {
+    held_ = false;
+    handleEvents();
+}
+
 void FakeWindowManager::handleEvents() {
-    // Not again from inside a handler that lets the test's events run.
+    // Not again from inside a handler that lets the test's events run; while held, what comes waits
+    // on the connection.
     notifier_->setEnabled(false);
+    if (held_)
+        return;
     while (xcb_generic_event_t* event = xcb_poll_for_event(x_)) {
         handle(event);
         std::free(event);
@@ -118,7 +131,7 @@ void FakeWindowManager::handle(const xcb_generic_event_t* event) {
                 minimise(message->window);
         } else if (message->type == activeWindow_ && iconic_.count(message->window) > 0) {
             manage(message->window, true);
-        } else if (message->type == netWmState_ &&
+        } else if (message->type == netWmState_ && behaviour.listsWhenAsked &&
                    (normal_.count(message->window) > 0 || iconic_.count(message->window) > 0)) {
             changeStates(message->window, message->data.data32[0], &message->data.data32[1], 2);
         }
@@ -181,12 +194,31 @@ void FakeWindowManager::manage(xcb_window_t window, bool bringBack) {
     iconic_.erase(window);
     normal_.insert(window);
     if (behaviour.passesIconicWhileFraming && isTheProgramsWindow(window)) {
+        if (behaviour.iconicPassLasts.count() > 0) {
+            // Iconic for that long, then shown, unless the program withdrew it or had it minimised
+            // meanwhile. The X server has the state before the program is told anything else.
+            setState(window, IconicStateValue);
+            roundTrip(x_);
+            QTimer::singleShot(behaviour.iconicPassLasts, this, [this, window] {
+                if (normal_.count(window) == 0)
+                    return;
+                show(window);
+                // Carried out before the program looks again; what the round trip read is handled.
+                roundTrip(x_);
+                handleEvents();
+            });
+            return;
+        }
         // Normal, then iconic, each seen by the program.
         setStateSeen(window, NormalStateValue);
         setStateSeen(window, IconicStateValue);
         if (whileIconic)
             whileIconic(window);
     }
+    show(window);
+}
+
+void FakeWindowManager::show(xcb_window_t window) {
     setState(window, NormalStateValue);
     // On top of the others, as every window manager puts a window it maps (the X server keeps it
     // where it stood).

@@ -2,12 +2,17 @@
 // A window manager of the test's own, as plain as the X conventions allow (no frames, few EWMH
 // requests), which can behave as some real ones do where they differ from the rest:
 //   - it passes through the iconic state while it frames a window of the program, before it maps
-//     it (fvwm3 does so for a few milliseconds; here until the program has seen it), or keeps the
-//     program's windows iconic from their first map (as after a minimise of the desktop's own);
+//     it (fvwm3 does so for a few milliseconds; here until the program has seen it, or for a given
+//     time), or keeps the program's windows iconic from their first map (as after a minimise of the
+//     desktop's own);
 //   - it may leave unanswered the moves asked of windows it does not manage;
 //   - it may ignore a minimise request (i3, bspwm, xmonad and spectrwm do);
 //   - it may ignore the requests to restack a window, and so read a tie only when it maps a window
-//     (i3 does).
+//     (i3 does);
+//   - it may ignore the requests to list a window in the task bar or take it out, and so read those
+//     states only when it maps a window (fvwm3 does);
+//   - it may be held for a while, handling nothing, then catch up (as a window manager stopped or
+//     kept busy) once released.
 // It answers a minimise request (WM_CHANGE_STATE), a task bar's activation of a minimised window
 // and a request to put a window in the task bar or take it out, and starts a window minimised when
 // it asks to (ICCCM's initial state). It runs in the test's thread, over a connection of its own.
@@ -18,6 +23,7 @@
 
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <set>
@@ -28,10 +34,13 @@ class FakeWindowManager : public QObject, public QAbstractNativeEventFilter {
 public:
     struct Behaviour {
         bool passesIconicWhileFraming = false;
+        // How long the iconic state passed through lasts; until the program has seen it where zero.
+        std::chrono::milliseconds iconicPassLasts{0};
         bool keepsTheProgramsWindowsIconic = false;
         bool answersMovesOfWindowsItDoesNotManage = true;
         bool minimisesWhenAsked = true;
         bool restacksWhenAsked = true;
+        bool listsWhenAsked = true;
     };
 
     explicit FakeWindowManager(Behaviour behaviour);
@@ -42,8 +51,13 @@ public:
     // Whether it holds the screen: no other window manager runs.
     bool managing() const { return managing_; }
 
-    // Returns once it has handled all that the program sent before, and the program what it did.
+    // Returns once it has handled all that the program sent before, and the program what it did
+    // (at once while it is held).
     void catchUp();
+
+    // Handles nothing until released, then all that came meanwhile, in order.
+    void hold();
+    void release();
 
     Behaviour behaviour;
     // Called while a window of the program passes through the iconic state, before it goes on.
@@ -57,6 +71,8 @@ private:
     void handleEvents();
     void handle(const xcb_generic_event_t* event);
     void manage(xcb_window_t window, bool bringBack = false);
+    // Normal, on top of the others, mapped.
+    void show(xcb_window_t window);
     void minimise(xcb_window_t window);
     void setState(xcb_window_t window, uint32_t state);
     bool isTheProgramsWindow(xcb_window_t window);
@@ -77,6 +93,7 @@ private:
     std::set<xcb_window_t> normal_, iconic_;
     xcb_window_t awaited_ = 0;
     bool seen_ = false;
+    bool held_ = false;
 };
 
 } // namespace tissage::testing_app

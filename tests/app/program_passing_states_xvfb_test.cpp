@@ -1,15 +1,27 @@
 // The whole program on a real X server under a window manager of the test's own, which does what
 // some real ones do where they stray from the rest: it passes through the iconic state while it
 // frames a window (fvwm3 and xmonad do), it leaves unanswered the moves asked of windows it does
-// not manage and every EWMH state request. What the window manager reports is news, not the
-// weaver's request, and no wait on it lasts longer than its limit.
+// not manage and every EWMH state request, it reads the task bar's states only as it maps a window
+// (fvwm3 does), it is held up for a while (a window manager stopped or kept busy). What the window
+// manager reports is news, not the weaver's request, and no wait on it holds the program up for
+// longer than its limit. Then windows of the program's own kinds on their own, under the same window
+// manager: a minimise into the task bar when the notification area refuses the icon, a return of a
+// minimised window, the keyboard when a window goes.
 #include "Desktop.h"
 #include "FakeWindowManager.h"
 #include "ProgramOnXServer.h"
+#include "platform/ScreenMetrics.h"
 #include "platform/WindowManagerRoundTrip.h"
+#include "window/TrayIcon.h"
+
+#include <QPixmap>
+
+#include <chrono>
 
 namespace tissage::testing_app {
 namespace {
+
+using namespace std::chrono_literals;
 
 class ProgramUnderAPlainWindowManager : public ProgramOnXServer, public ::testing::Test {
 protected:
@@ -78,14 +90,35 @@ protected:
     std::unique_ptr<NotificationAreaProcess> area_;
 };
 
-TEST_F(ProgramUnderAPlainWindowManager, APassingIconicStateAtStartUpAndAtARefreshIsNoMinimise) {
+// How long a window manager's iconic state lasts while it frames a window: until the program has
+// seen it, or a good part of the program's limit, as on a slow machine.
+struct IconicPass {
+    const char* name;
+    std::chrono::milliseconds lasts;
+};
+
+class APassingIconicState : public ProgramUnderAPlainWindowManager,
+                            public ::testing::WithParamInterface<IconicPass> {};
+
+TEST_P(APassingIconicState, AtStartUpAndAtARefreshIsNoMinimise) {
     writeSettings();
     passIconicUntilTheProgramHasSeenIt();
+    windowManager_->behaviour.iconicPassLasts = GetParam().lasts;
+    std::vector<EtatFenetre> told;
+    QObject::connect(&mainWindow(), &Form::windowStateChanged,
+                     [&] { told.push_back(mainWindow().WindowState()); });
     program_->start();
     expectOnTheScreenAsItWas("after the start-up");
     mainWindow().BoutonProgramme_Click(16);
     expectOnTheScreenAsItWas("after a refresh");
+    EXPECT_EQ(std::count(told.begin(), told.end(), EtatFenetre::Reduite), 0)
+        << "a passing iconic state was taken for a minimise";
 }
+
+INSTANTIATE_TEST_SUITE_P(Lasting, APassingIconicState,
+                         ::testing::Values(IconicPass{"UntilTheProgramHasSeenIt", 0ms},
+                                           IconicPass{"For400Milliseconds", 400ms}),
+                         [](const ::testing::TestParamInfo<IconicPass>& info) { return info.param.name; });
 
 TEST_F(ProgramUnderAPlainWindowManager, APassingIconicStateAtAReturnFromTheTaskBarIsNoMinimise) {
     writeSettings();
@@ -142,6 +175,60 @@ TEST_F(ProgramUnderAPlainWindowManager, AReturnThatLeavesTheWindowOffTheScreenLe
     ASSERT_TRUE(pressNotificationIcon());
     expectOnTheScreenAsItWas("after a second press on the icon");
     EXPECT_TRUE(QTest::qWaitFor([] { return notificationIcon() == nullptr; }, 10000)) << "the icon stayed";
+}
+
+// A window manager that carries out the return from the notification area late, past the program's
+// limit (one stopped or kept busy for a while): the icon stays while the main window is off the
+// screen, and goes once the window is back, without a second press.
+TEST_F(ProgramUnderAPlainWindowManager, AReturnCarriedOutLateTakesTheIconAwayOnceTheWindowIsBack) {
+    writeSettings();
+    ASSERT_NO_FATAL_FAILURE(startThenMinimiseIntoTheNotificationArea());
+    // The notification area takes the icon in with the window manager's help.
+    ASSERT_TRUE(QTest::qWaitFor([] { return notificationIcon() != nullptr; }, 10000)) << "no icon";
+    windowManager_->hold();
+    ASSERT_TRUE(pressNotificationIcon());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mainWindow().isVisible(); }, 10000))
+        << "the press on the icon did not show the main window";
+    // Past the program's limit.
+    QTest::qWait(static_cast<int>(WindowManagerWaitLimit.count()) + 300);
+    const xcb_window_t main = idOf(mainWindow());
+    EXPECT_FALSE(viewable(main)) << "the held window manager mapped the window";
+    EXPECT_NE(notificationIcon(), nullptr) << "the icon went while the main window was off the screen";
+    windowManager_->release();
+    expectOnTheScreenAsItWas("once the window manager caught up");
+    EXPECT_TRUE(QTest::qWaitFor([] { return notificationIcon() == nullptr; }, 10000))
+        << "the main window came back and its icon stayed";
+}
+
+// A window manager that reads the task bar's states only as it maps a window and ignores the requests
+// to change them (fvwm3): without a notification area, the minimise button leaves the main window
+// minimised and listed in the task bar, whence the task bar brings it back, out of it again.
+TEST_F(ProgramUnderAPlainWindowManager, AMinimiseIntoTheTaskBarIsListedWhereTheStatesAreReadOnlyAtMap) {
+    writeSettings();
+    windowManager_->behaviour.listsWhenAsked = false;
+    program_->start();
+    expectOnTheScreenAsItWas("after the start-up");
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        mainWindow().BoutonProgramme_Click(12);
+        const xcb_window_t main = idOf(mainWindow());
+        const auto minimisedListed = [&] {
+            return wmStateOf(main) == IconicState && !hasState(main, "_NET_WM_STATE_SKIP_TASKBAR");
+        };
+        ASSERT_TRUE(QTest::qWaitFor(minimisedListed, 10000))
+            << "the main window is not minimised into the task bar: state "
+            << wmStateOf(main).value_or(XCB_NONE) << ", out of the task bar "
+            << hasState(main, "_NET_WM_STATE_SKIP_TASKBAR");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return mainWindow().WindowState() == EtatFenetre::Reduite; }, 5000))
+            << "the program does not know its window minimised";
+        settle();
+        EXPECT_TRUE(minimisedListed()) << "the minimise did not last";
+        activateAsTaskBar(main);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return viewable(main) && hasState(main, "_NET_WM_STATE_SKIP_TASKBAR"); }, 10000))
+            << "the main window is not back out of the task bar";
+        expectOnTheScreenAsItWas("after the task bar brought it back");
+    }
 }
 
 // A window manager that ignores a minimise request (i3, bspwm, xmonad, spectrwm): the minimise button
@@ -216,6 +303,111 @@ TEST_F(ProgramOnABareServer, TheStateLeftByAWindowManagerThatIsGoneHoldsNothingU
     ASSERT_FALSE(program_->connexe.TexteMessage.empty()) << "the refresh reported no missing settings file";
     expectInViewAbove(*message, "the refresh's message");
 }
+
+namespace windows {
+
+// A notification area that is there but takes no icon.
+struct RefusingArea : NotificationArea {
+    bool available() const override { return true; }
+    bool add(const QIcon&, const QString&) override { return false; }
+    bool remove() override { return false; }
+};
+
+// Windows of the program's kinds on their own under the test's window manager.
+class WindowsUnderAPlainWindowManager : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QTest::qWaitFor([] { return screenIsFree(); }, 10000)) << "another window manager runs";
+        windowManager_ = std::make_unique<FakeWindowManager>(FakeWindowManager::Behaviour{});
+        ASSERT_TRUE(windowManager_->managing());
+    }
+
+    // Shown, once it is on the screen and the window manager has done all it was asked.
+    void showOnTheScreen(Form& window, int left, int top) {
+        window.move(left, top, 4500, 3000);
+        window.Show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.OnScreen(); }, 10000)) << "not on the screen";
+        windowManager_->catchUp();
+    }
+
+    FixedScreen screen_{1280, 1024};
+    std::unique_ptr<FakeWindowManager> windowManager_;
+};
+
+// The way into the task bar when the notification area refuses the icon: the window, hidden, is shown
+// minimised, neither raised nor made active, for a window manager brings back a minimised window it is
+// asked to make active. Seen under one that handles it all late, past the program's limit.
+TEST_F(WindowsUnderAPlainWindowManager, OnItsWayIntoTheTaskBarAWindowIsNotMadeActive) {
+    Form window(screen_);
+    ASSERT_NO_FATAL_FAILURE(showOnTheScreen(window, 1500, 1500));
+    RefusingArea area;
+    QPixmap picture(16, 16);
+    picture.fill(Qt::darkRed);
+    TrayIcon tray(window, area, QIcon(picture), QStringLiteral("tissage"));
+    windowManager_->hold();
+    tray.reduire();
+    // Past the program's limit.
+    QTest::qWait(static_cast<int>(WindowManagerWaitLimit.count()) + 300);
+    windowManager_->release();
+    windowManager_->catchUp();
+    const xcb_window_t id = idOf(window);
+    const auto minimisedListed = [&] {
+        return wmStateOf(id) == IconicState && !hasState(id, "_NET_WM_STATE_SKIP_TASKBAR") && !viewable(id);
+    };
+    EXPECT_TRUE(minimisedListed()) << "not minimised into the task bar: state "
+                                   << wmStateOf(id).value_or(XCB_NONE) << ", viewable " << viewable(id);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.WindowState() == EtatFenetre::Reduite; }, 5000))
+        << "the minimise was not told";
+    QTest::qWait(static_cast<int>(WindowManagerWaitLimit.count()));
+    windowManager_->catchUp();
+    EXPECT_TRUE(minimisedListed()) << "the window came back by itself";
+}
+
+// A window the window manager keeps minimised, shown all along for the program, comes back when the
+// program asks for it (a second press on the icon, while the first one's return is kept minimised).
+TEST_F(WindowsUnderAPlainWindowManager, RestoreBringsBackAWindowTheWindowManagerKeepsMinimised) {
+    Form window(screen_);
+    ASSERT_NO_FATAL_FAILURE(showOnTheScreen(window, 1500, 1500));
+    const xcb_window_t id = idOf(window);
+    minimiseAsTheDesktop(id);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.WindowState() == EtatFenetre::Reduite; }, 10000))
+        << "the desktop's minimise was not told";
+    ASSERT_TRUE(window.isVisible());
+    window.Restore();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewable(id) && window.OnScreen(); }, 10000))
+        << "the window was not brought back: state " << wmStateOf(id).value_or(XCB_NONE);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.WindowState() == EtatFenetre::Normal; }, 10000));
+}
+
+// A window that goes gives the keyboard back to the one it belongs to, unless another window of the
+// program has just taken it.
+TEST_F(WindowsUnderAPlainWindowManager, AWindowThatGoesLeavesTheKeyboardToAnotherThatHasJustTakenIt) {
+    Form main(screen_);
+    ASSERT_NO_FATAL_FAILURE(showOnTheScreen(main, 750, 750));
+    Form going(screen_, WindowKind::Secondary), taking(screen_, WindowKind::Secondary);
+    going.setOwner(&main);
+    taking.setOwner(&main);
+    ASSERT_NO_FATAL_FAILURE(showOnTheScreen(going, 6000, 750));
+    ASSERT_NO_FATAL_FAILURE(showOnTheScreen(taking, 6000, 6000));
+    going.activateWindow();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == going.windowHandle(); }, 10000))
+        << "the window that goes never had the keyboard";
+    taking.activateWindow();
+    going.Hide();
+    windowManager_->catchUp();
+    QCoreApplication::processEvents();
+    windowManager_->catchUp();
+    EXPECT_EQ(inputFocus(), idOf(taking))
+        << "the keyboard is with " << inputFocus() << " (main window " << idOf(main)
+        << ", the window that took it " << idOf(taking) << ")";
+    // Without the other window, the owner has it.
+    taking.Hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inputFocus() == idOf(main); }, 5000))
+        << "the keyboard did not come back to the main window";
+}
+
+} // namespace windows
 
 } // namespace
 } // namespace tissage::testing_app
