@@ -180,6 +180,7 @@ void Form::setShowInTaskbar(bool show) {
     if (!isVisible() || !managedByWindowManager(kind_) || !desktop::onXServer())
         return;
     desktop::requestSkipTaskbar(*windowHandle(), skipsTaskbar(kind_, showInTaskbar_));
+    listingAsked_ = true;
     roundTrip().then([this](bool answered) { reviewListing(answered); });
 }
 

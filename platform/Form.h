@@ -202,6 +202,10 @@ private:
     bool exposureAwaited_ = false;
     // Come on the screen since it was last shown or minimised.
     bool cameOnScreen_ = false;
+    // A change of the task bar asked of the window manager and not yet looked at, and a minimise asked
+    // since.
+    bool listingAsked_ = false;
+    bool minimiseAskedSinceListing_ = false;
     EtatFenetre windowState_ = EtatFenetre::Normal;
     // A second look at a minimised state that may be passing.
     QTimer stateLook_;

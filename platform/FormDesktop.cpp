@@ -88,22 +88,27 @@ void Form::reviewWindowState(bool lasting) {
 void Form::Minimise() {
     if (!isVisible())
         return;
-    if (desktop::onXServer())
-        desktop::requestIconic(*windowHandle());
-    else
+    if (!desktop::onXServer()) {
         setWindowState(windowState() | Qt::WindowMinimized);
+        return;
+    }
+    desktop::requestIconic(*windowHandle());
+    minimiseAskedSinceListing_ = listingAsked_;
 }
 
 void Form::reviewListing(bool answered) {
+    listingAsked_ = false;
+    const bool minimiseAsked = std::exchange(minimiseAskedSinceListing_, false);
     // One that did not answer may still do it; one that does not manage the window lists nothing.
     if (!answered || !isVisible() || !desktop::managedState(*windowHandle()) ||
         desktop::skipsTaskbarNow(*windowHandle()) == skipsTaskbar(kind_, showInTaskbar_))
         return;
     // fvwm3 lists a window or takes it out only as it maps it: minimised out of the task bar, with no
     // icon in a notification area, nothing on the screen would lead back to it. It is mapped again
-    // with the states asked, minimised where it has been minimised since (as it handled the requests
-    // in turn, a minimise asked after this change is done by now).
-    mapAgain(desktop::isIconic(*windowHandle()));
+    // with the states asked, minimised where it was asked to be since (fvwm3 may not have done it
+    // yet, and does not once the window is withdrawn) or where it lastingly is (fvwm3 passes through
+    // the minimised state as it brings a window back).
+    mapAgain(minimiseAsked || windowState_ == EtatFenetre::Reduite);
 }
 
 void Form::mapAgain(bool minimised) {

@@ -139,6 +139,18 @@ bool WindowManager::waitUntilManaging() {
     while (!hasProperty(rootWindow(), announce))
         if (process_.ended(10) || deadline.hasExpired())
             return false;
+    // It announces itself before it handles what comes (openbox drops what it is asked while it
+    // starts: a window mapped then stays unmapped, unmanaged). Asked again until it answers.
+    WindowManagerRoundTrip probe(std::chrono::milliseconds(250));
+    for (bool answered = false; !answered;) {
+        bool done = false;
+        probe.then([&](bool told) {
+            done = true;
+            answered = told;
+        });
+        if (!QTest::qWaitFor([&] { return done; }, 10000) || deadline.hasExpired())
+            return false;
+    }
     return true;
 }
 
@@ -267,6 +279,17 @@ bool OtherProgramWindow::activate() {
 void minimiseAsTheDesktop(xcb_window_t window) {
     constexpr uint32_t Iconic = 3;
     xrequests::sendToRoot(connection(), window, atomNamed("WM_CHANGE_STATE"), {Iconic});
+}
+
+bool desktopShown() {
+    const std::vector<uint32_t> shown =
+        values32(rootWindow(), atomNamed("_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);
+    return !shown.empty() && shown.front() == 1;
+}
+
+bool showDesktop() {
+    xrequests::sendToRoot(connection(), rootWindow(), atomNamed("_NET_SHOWING_DESKTOP"), {1});
+    return QTest::qWaitFor([] { return desktopShown(); }, 10000);
 }
 
 void activateAsTaskBar(xcb_window_t window) {

@@ -125,4 +125,10 @@ void activateAsTaskBar(xcb_window_t window);
 // window manager's, a task bar's menu: ICCCM's WM_CHANGE_STATE).
 void minimiseAsTheDesktop(xcb_window_t window);
 
+// Asks the window manager to show the desktop, as a panel's "show desktop" button does (EWMH's
+// _NET_SHOWING_DESKTOP); whether it says it shows it.
+bool showDesktop();
+// Whether the window manager says it shows the desktop.
+bool desktopShown();
+
 } // namespace tissage::testing_app

@@ -97,6 +97,8 @@ struct IconicPass {
     std::chrono::milliseconds lasts;
 };
 
+void PrintTo(const IconicPass& pass, std::ostream* out) { *out << pass.name; }
+
 class APassingIconicState : public ProgramUnderAPlainWindowManager,
                             public ::testing::WithParamInterface<IconicPass> {};
 

@@ -2,9 +2,10 @@
 // on a real X server of its own under the window managers of the common desktops, driven through the
 // X server's pointer as the weaver drives it and watched from outside as the desktop sees it: its
 // minimise into the notification area and back at one press on the icon, with and without a message
-// up; its minimise into the task bar and back from there, and a refresh after that; a minimise that
-// holds under a window manager that passes through the minimised state itself (fvwm3); and the
-// start-up's message above the main window under one that reads ties only at map (i3).
+// up; its minimise into the task bar and back from there, and a refresh after that, also under a
+// window manager that passes through the minimised state itself and reads the task bar's states only
+// as it maps a window (fvwm3); its start while the desktop is shown; and the start-up's message above
+// the main window under one that reads ties only at map (i3).
 #include "Desktop.h"
 #include "ProgramDoubles.h"
 #include "ProgramProcess.h"
@@ -101,24 +102,30 @@ protected:
 
     // The program started from its application folder, with its settings there, so that its start-up
     // reports nothing (once its main window is on the screen, nothing else of it is), or without, so
-    // that it reports them missing.
-    void startProgram(bool withSettings = true) {
-        program_ = std::make_unique<ProgramProcess>(folder_.path() / "tissage", home());
+    // that it reports them missing. Its main window is followed from the moment it is made, just
+    // before it is mapped.
+    void startProgram(bool withSettings = true, const std::string& folder = "tissage") {
+        program_ = std::make_unique<ProgramProcess>(folder_.path() / folder, home());
         ASSERT_EQ(program_->layoutFailure(), "");
         if (withSettings)
             writeSettings();
         ASSERT_TRUE(program_->start()) << "the program did not start";
         xcb_window_t main = XCB_NONE;
-        ASSERT_TRUE(QTest::qWaitFor(
+        const bool onTheScreen = QTest::qWaitFor(
             [&] {
                 main = program_->mainWindow();
+                if (main != XCB_NONE && main != main_) {
+                    main_ = main;
+                    mainMadeAt_ = clock_.elapsed();
+                    watch_.follow(main_);
+                }
                 return main != XCB_NONE && viewable(main) && wmStateOf(main) == NormalState;
             },
-            20000))
-            << "the main window did not come on the screen: " << (main ? describeWindow(main) : "none")
-            << "; the program's windows: " << windowsSeen();
-        main_ = main;
-        ASSERT_TRUE(watch_.follow(main_));
+            20000);
+        shoot("start-up");
+        ASSERT_TRUE(onTheScreen) << "the main window did not come on the screen: "
+                                 << (main ? describeWindow(main) : "none")
+                                 << "; the program's windows: " << windowsSeen();
         if (!withSettings)
             return;
         settle();
@@ -196,8 +203,9 @@ protected:
     TempFolder folder_{"tissage-process"};
     QElapsedTimer clock_;
     WindowWatch watch_{clock_};
-    // The main window the program showed first.
+    // The main window the program showed first, and when it was first seen.
     xcb_window_t main_ = XCB_NONE;
+    qint64 mainMadeAt_ = 0;
     std::unique_ptr<WindowManager> windowManager_;
     std::unique_ptr<NotificationAreaProcess> area_;
     std::unique_ptr<ProgramProcess> program_;
@@ -477,16 +485,19 @@ protected:
 };
 
 // Without a notification area the minimise button minimises the main window into the task bar, and
-// the task bar brings it back, out of the task bar again.
+// the task bar brings it back, out of the task bar again. The window is withdrawn and mapped again on
+// the way only where the window manager lists a window or takes it out only as it maps it.
 TEST_P(IntoTheTaskBar, TheMinimiseButtonMinimisesIntoTheTaskBarWhichBringsTheMainWindowBack) {
+    const bool listsOnlyAtMap = std::string(GetParam().windowManager) == "fvwm3";
     for (int number = 1; number <= 3; ++number) {
         SCOPED_TRACE("round " + std::to_string(number));
+        const qint64 roundBegan = clock_.elapsed();
         minimiseHolds(500, true);
         if (HasFatalFailure())
             return;
         const qint64 since = clock_.elapsed();
         activateAsTaskBar(main_);
-        // The program takes the window out of the task bar once it sees it back: it is mapped again.
+        // The program takes the window out of the task bar once it sees it back.
         const auto backOutOfTheTaskBar = [&] {
             return backOnTheScreen(main_) && hasState(main_, "_NET_WM_STATE_SKIP_TASKBAR");
         };
@@ -503,6 +514,11 @@ TEST_P(IntoTheTaskBar, TheMinimiseButtonMinimisesIntoTheTaskBarWhichBringsTheMai
         EXPECT_TRUE(backOutOfTheTaskBar())
             << "the main window did not stay back out of the task bar: " << describeWindow(main_) << "; "
             << watch_.history(main_, since);
+        if (!listsOnlyAtMap) {
+            EXPECT_FALSE(watch_.toldSince(main_, "WM_STATE none", roundBegan) ||
+                         watch_.toldSince(main_, "WM_STATE withdrawn", roundBegan))
+                << "the main window was withdrawn on the way: " << watch_.history(main_, roundBegan);
+        }
     }
 }
 
@@ -530,16 +546,55 @@ TEST_P(IntoTheTaskBar, ARefreshOnceTheTaskBarBroughtTheMainWindowBackShowsItOnTh
 
 INSTANTIATE_TEST_SUITE_P(Desktops, IntoTheTaskBar, ::testing::ValuesIn(CommonDesktops), nameOf);
 
-// A window manager that passes through the minimised state itself while it frames and maps a window
-// (fvwm3, on its own configuration): the minimise the weaver asked for is not taken for one of those.
+// A window manager that passes through the minimised state itself while it frames and maps a window,
+// and reads the task bar's states only as it maps a window (fvwm3, on its own configuration, which has
+// no notification area: its icon manager lists the minimised windows in the task bar): the minimise
+// the weaver asked for is not taken for one of those passes, and lands in the task bar.
+INSTANTIATE_TEST_SUITE_P(ReadingTheTaskBarOnlyAtMap, IntoTheTaskBar,
+                         ::testing::Values(Desktop{"UnderFvwm3", "fvwm3"}), nameOf);
+
 class MinimisedByAManagerPassingThroughIconic : public IntoTheTaskBar {};
 
 TEST_P(MinimisedByAManagerPassingThroughIconic, TheMinimiseButtonsMinimiseHolds) {
-    minimiseHolds(1000, false);
+    minimiseHolds(1000, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, MinimisedByAManagerPassingThroughIconic,
                          ::testing::Values(Desktop{"UnderFvwm3", "fvwm3"}), nameOf);
+
+// Started while the desktop is shown (a panel's "show desktop", with another program's window up),
+// the main window comes on the screen, as it is: mapped once, out of the task bar. openbox shows a new
+// window only once it makes it active, and makes active at map only one listed in the task bar, unless
+// the program asks.
+class StartedWhileTheDesktopIsShown : public ProgramAsTheWeaverStartsIt {};
+
+TEST_P(StartedWhileTheDesktopIsShown, TheMainWindowComesOnTheScreen) {
+    OtherProgramWindow other;
+    ASSERT_TRUE(other.shown()) << "the other program's window did not come up: "
+                               << describeWindow(other.id());
+    for (int start = 1; start <= 5; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        ASSERT_TRUE(showDesktop()) << "the window manager does not show the desktop";
+        startProgram(true, "tissage-" + std::to_string(start));
+        if (HasFatalFailure())
+            return;
+        std::cout << "start " << start << ": on the screen " << clock_.elapsed() - mainMadeAt_
+                  << " ms after its main window was made; the desktop "
+                  << (desktopShown() ? "still" : "no longer") << " shown\n";
+        settle();
+        EXPECT_TRUE(backOnTheScreen(main_)) << "the main window did not stay on the screen";
+        EXPECT_TRUE(hasState(main_, "_NET_WM_STATE_SKIP_TASKBAR")) << "listed in the task bar";
+        EXPECT_FALSE(watch_.toldSince(main_, "unmapped", mainMadeAt_))
+            << "mapped more than once: " << watch_.history(main_, mainMadeAt_);
+        program_->stop();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !exists(main_); }, 10000)) << "the main window stayed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, StartedWhileTheDesktopIsShown,
+                         ::testing::Values(Desktop{"UnderOpenbox", "openbox"}, Desktop{"UnderXfwm4", "xfwm4"},
+                                           Desktop{"UnderMutter", "mutter"}),
+                         nameOf);
 
 // A window manager that reads a window's tie only when it maps it and restacks no window when asked
 // (i3): the start-up's message, shown before the main window, is above it once both are up.
