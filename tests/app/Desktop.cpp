@@ -114,6 +114,10 @@ WindowManager::WindowManager(const std::string& program, const std::filesystem::
                   std::ofstream(configuration) << "# i3 config file (v4)\nfont pango:monospace 8\n";
                   return {"i3", "-c", QString::fromStdString(configuration.string())};
               }
+              if (program == "herbstluftwm")
+                  // Its rules come from the test once it runs (waitUntilManaging): an autostart of its own
+                  // would run beside the program's start.
+                  return {"herbstluftwm", "--autostart", "/bin/true"};
               if (program == "xfwm4")
                   return {"dbus-run-session", "--", "xfwm4", "--compositor=off"};
               if (program == "mutter") {
@@ -128,7 +132,8 @@ WindowManager::WindowManager(const std::string& program, const std::filesystem::
           home,
           program == "kwin_x11" ? QStringList{"KWIN_COMPOSE=N"}
           : program == "mutter" ? QStringList{"GSETTINGS_BACKEND=keyfile"}
-                                : QStringList{}) {}
+                                : QStringList{}),
+      program_(program) {}
 
 bool WindowManager::waitUntilManaging() {
     if (!process_.started())
@@ -150,6 +155,25 @@ bool WindowManager::waitUntilManaging() {
         });
         if (!QTest::qWaitFor([&] { return done; }, 10000) || deadline.hasExpired())
             return false;
+    }
+    if (program_ == "herbstluftwm") {
+        // The rules of the autostart Debian ships with it, in place once herbstclient has its answer: each
+        // new window takes the keyboard, a window of one size (as each of the program's is) or a dialog
+        // floats where it covers the fewest others.
+        const QStringList rules[] = {
+            {"focus=on"},
+            {"floatplacement=smart"},
+            {"windowtype~_NET_WM_WINDOW_TYPE_(DIALOG|UTILITY|SPLASH)", "floating=on"},
+            {"windowtype=_NET_WM_WINDOW_TYPE_DIALOG", "focus=on"},
+            {"windowtype~_NET_WM_WINDOW_TYPE_(NOTIFICATION|DOCK|DESKTOP)", "manage=off"},
+            {"fixedsize", "floating=on"}};
+        QStringList arguments{"chain", ".", "unrule", "-F"};
+        for (const QStringList& rule : rules)
+            arguments += QStringList{".", "rule"} + rule;
+        QProcess client;
+        client.start("herbstclient", arguments);
+        return client.waitForFinished(10000) && client.exitStatus() == QProcess::NormalExit &&
+               client.exitCode() == 0;
     }
     return true;
 }

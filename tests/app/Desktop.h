@@ -56,7 +56,7 @@ public:
 
     // Waits until the windows mapped from now on are the window manager's: it announces itself on
     // the root window once their mapping comes to it (the announcement of one stopped before is
-    // taken away by stop()).
+    // taken away by stop()), and has its rules (herbstluftwm's come from the test, once it runs).
     bool waitUntilManaging();
 
     // Returns once the window manager has handled all that this program sent before (mappings,
@@ -71,6 +71,7 @@ public:
 
 private:
     DesktopProcess process_;
+    std::string program_;
     std::unique_ptr<WindowManagerRoundTrip> roundTrip_;
     bool released_ = false;
 };

@@ -4,8 +4,10 @@
 // minimise into the notification area and back at one press on the icon, with and without a message
 // up; its minimise into the task bar and back from there, and a refresh after that, also under a
 // window manager that passes through the minimised state itself and reads the task bar's states only
-// as it maps a window (fvwm3); its start while the desktop is shown; and the start-up's message above
-// the main window under one that reads ties only at map (i3).
+// as it maps a window (fvwm3); its start while the desktop is shown; the start-up's message above the
+// main window under one that reads ties only at map (i3); and under those that read ties only at map
+// and restack nothing when asked (herbstluftwm, i3), a message up through a refresh that has nothing
+// new to report, above the main window until its time is over.
 #include "Desktop.h"
 #include "ProgramDoubles.h"
 #include "ProgramProcess.h"
@@ -621,6 +623,111 @@ TEST_P(ReadingTiesOnlyAtMap, TheStartUpsMessageIsAboveTheMainWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, ReadingTiesOnlyAtMap, ::testing::Values(Desktop{"UnderI3", "i3"}), nameOf);
+
+// Window managers that read a window's tie only when they map it and restack no window a program asks
+// them to (herbstluftwm, i3): a message up through a refresh that has nothing new to report stays on the
+// screen above the main window until its own time is over.
+class AMessageThroughARefresh : public ProgramAsTheWeaverStartsIt {
+protected:
+    void SetUp() override {
+        ProgramAsTheWeaverStartsIt::SetUp();
+        if (!HasFatalFailure())
+            startProgram();
+    }
+
+    // One message brought up by a refresh without settings, then a refresh with them back; whether the
+    // message could be checked before its four seconds were over.
+    bool oneRound() {
+        std::filesystem::remove(program_->settingsFile());
+        qint64 broughtUpAt = 0;
+        clickButton(RefreshButton, &broughtUpAt);
+        if (HasFatalFailure())
+            return false;
+        xcb_window_t message = XCB_NONE;
+        const bool up = QTest::qWaitFor(
+            [&] {
+                message = program_->message();
+                return message != XCB_NONE && viewable(message) && backOnTheScreen(program_->mainWindow());
+            },
+            10000);
+        EXPECT_TRUE(up) << "no message with the main window after a refresh without settings: "
+                        << windowsSeen();
+        if (!up || !watch_.follow(message))
+            return false;
+        // Loaded after the click: it goes by its own time no earlier than this.
+        const qint64 itsTimeIsOver = broughtUpAt + MessageLifetime;
+        // Once it is gone: its last leaving of the screen.
+        const auto goneByItsTime = [&] {
+            const bool gone =
+                QTest::qWaitFor([&] { return !exists(message); }, MessageLifetime + 10000) &&
+                QTest::qWaitFor([&] { return watch_.toldSince(message, "destroyed", 0); }, 10000);
+            const std::optional<qint64> off = watch_.offSince(message);
+            return gone && off && *off >= itsTimeIsOver;
+        };
+
+        writeSettings();
+        qint64 refreshedAt = 0;
+        clickButton(RefreshButton, &refreshedAt);
+        if (HasFatalFailure())
+            return false;
+        const bool back = QTest::qWaitFor(
+            [&] { return watch_.toldSince(main_, "unmapped", refreshedAt) && backOnTheScreen(main_); },
+            10000);
+        EXPECT_TRUE(back) << "the refresh did not hide the main window and show it again: "
+                          << watch_.history(main_, refreshedAt);
+        if (!back)
+            return false;
+        EXPECT_EQ(program_->message(), message) << "the refresh brought up another message";
+        settle();
+        const auto upAbove = [&] {
+            return viewable(message) && wmStateOf(message) == NormalState && stackedAbove(message, main_);
+        };
+        // Up above the main window once the program has put it there, before its time is over.
+        const bool checked = QTest::qWaitFor([&] { return upAbove() || !exists(message); }, 10000) &&
+                             upAbove() && clock_.elapsed() < itsTimeIsOver;
+        shoot("refreshed-with-a-message");
+        if (checked) {
+            // Above the main window whenever it is on the screen, until it goes.
+            bool belowOnce = false;
+            while (exists(message) && !belowOnce) {
+                belowOnce = viewable(message) && stackedAbove(main_, message);
+                QTest::qWait(10);
+            }
+            EXPECT_FALSE(belowOnce) << "the message went below the main window: " << describeWindow(message);
+        }
+        // Its last leaving of the screen was by its own time.
+        const bool byItsTime = goneByItsTime();
+        EXPECT_TRUE(byItsTime) << "the message left the screen before its time was over ("
+                               << itsTimeIsOver - refreshedAt
+                               << " ms after the refresh): " << watch_.history(message, refreshedAt)
+                               << "; it is "
+                               << (exists(message) ? describeWindow(message) : std::string("gone"));
+        return checked && byItsTime;
+    }
+};
+
+// Each round one message; one whose four seconds were over before it could be checked is not counted.
+TEST_P(AMessageThroughARefresh, StaysUpAboveTheMainWindowUntilItsTimeIsOver) {
+    constexpr int RoundsWanted = 3;
+    constexpr int RoundsAtMost = 6;
+    int checked = 0;
+    for (int number = 1; number <= RoundsAtMost && checked < RoundsWanted; ++number) {
+        SCOPED_TRACE("round " + std::to_string(number));
+        const int failuresBefore = failures();
+        const bool counted = oneRound();
+        if (HasFatalFailure() || failures() > failuresBefore)
+            return;
+        checked += counted ? 1 : 0;
+        if (!counted)
+            std::cout << "round " << number << ": the message's four seconds were over before the check\n";
+    }
+    EXPECT_GE(checked, RoundsWanted) << "the message was checked in too few rounds";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, AMessageThroughARefresh,
+                         ::testing::Values(Desktop{"UnderHerbstluftwm", "herbstluftwm"},
+                                           Desktop{"UnderI3", "i3"}),
+                         nameOf);
 
 } // namespace
 } // namespace tissage::testing_app
