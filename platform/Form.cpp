@@ -143,6 +143,7 @@ void Form::hideEvent(QHideEvent* e) {
     // Hidden by the program.
     cameOnScreen_ = false;
     activationLook_.stop();
+    mapAgainOnceMinimised_ = false;
     finishOnScreenWait(false);
     giveKeyboardBack();
     // A modal window hidden by the program ends its modal show, as unloading does: otherwise an
@@ -175,6 +176,7 @@ void Form::setShowInTaskbar(bool show) {
     if (show == showInTaskbar_)
         return;
     showInTaskbar_ = show;
+    mapAgainOnceMinimised_ = false;
     // A hidden window takes it on as it is mapped; the window manager is asked for a shown one, and
     // what it did is looked at once it has had the request.
     if (!isVisible() || !managedByWindowManager(kind_) || !desktop::onXServer())

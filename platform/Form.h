@@ -203,9 +203,10 @@ private:
     // Come on the screen since it was last shown or minimised.
     bool cameOnScreen_ = false;
     // A change of the task bar asked of the window manager and not yet looked at, and a minimise asked
-    // since.
+    // since; one the window manager ignored, to be told as the window is mapped again once minimised.
     bool listingAsked_ = false;
     bool minimiseAskedSinceListing_ = false;
+    bool mapAgainOnceMinimised_ = false;
     EtatFenetre windowState_ = EtatFenetre::Normal;
     // A second look at a minimised state that may be passing.
     QTimer stateLook_;

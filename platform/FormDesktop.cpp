@@ -77,6 +77,8 @@ void Form::reviewWindowState(bool lasting) {
     }
     stateLook_.stop();
     windowState_ = *seen;
+    if (windowState_ == EtatFenetre::Reduite && std::exchange(mapAgainOnceMinimised_, false))
+        mapAgain(true);
     emit windowStateChanged();
     // Brought back, the window comes on the screen afresh; the headless platform never takes it off.
     if (windowState_ == EtatFenetre::Reduite)
@@ -105,10 +107,14 @@ void Form::reviewListing(bool answered) {
         return;
     // fvwm3 lists a window or takes it out only as it maps it: minimised out of the task bar, with no
     // icon in a notification area, nothing on the screen would lead back to it. It is mapped again
-    // with the states asked, minimised where it was asked to be since (fvwm3 may not have done it
-    // yet, and does not once the window is withdrawn) or where it lastingly is (fvwm3 passes through
-    // the minimised state as it brings a window back).
-    mapAgain(minimiseAsked || windowState_ == EtatFenetre::Reduite);
+    // with the states asked, as it lastingly is (fvwm3 passes through the minimised state as it brings
+    // a window back). One asked to be minimised since is mapped again once it is (fvwm3 may not have
+    // done it yet, and does not once the window is withdrawn); one that a window manager does not
+    // minimise (i3) stays on the screen as it is, where nothing lists it.
+    if (minimiseAsked && windowState_ != EtatFenetre::Reduite)
+        mapAgainOnceMinimised_ = true;
+    else
+        mapAgain(windowState_ == EtatFenetre::Reduite);
 }
 
 void Form::mapAgain(bool minimised) {

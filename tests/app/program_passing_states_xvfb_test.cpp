@@ -233,6 +233,34 @@ TEST_F(ProgramUnderAPlainWindowManager, AMinimiseIntoTheTaskBarIsListedWhereTheS
     }
 }
 
+// A window manager that ignores both the minimise request and the request to list the window in the
+// task bar (i3): the minimise button leaves the window on the screen, as it was, never withdrawn to be
+// listed, and out of the task bar.
+TEST_F(ProgramUnderAPlainWindowManager, AMinimiseIgnoredWithTheTaskBarsRequestLeavesTheWindowAsItWas) {
+    writeSettings();
+    windowManager_->behaviour.minimisesWhenAsked = false;
+    windowManager_->behaviour.listsWhenAsked = false;
+    program_->start();
+    expectOnTheScreenAsItWas("after the start-up");
+    struct Unmaps : XEvents {
+        xcb_window_t window = XCB_NONE;
+        int count = 0;
+        void seen(uint8_t type, const void* event) override {
+            if (type == XCB_UNMAP_NOTIFY &&
+                static_cast<const xcb_unmap_notify_event_t*>(event)->window == window)
+                ++count;
+        }
+    } unmaps;
+    unmaps.window = idOf(mainWindow());
+    mainWindow().BoutonProgramme_Click(12);
+    // Past the program's wait for the minimise.
+    QTest::qWait(static_cast<int>(WindowManagerWaitLimit.count()) + 500);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mainWindow().ShowInTaskbar(); }, 5000))
+        << "left in the task bar";
+    expectOnTheScreenAsItWas("after the ignored minimise");
+    EXPECT_EQ(unmaps.count, 0) << "the main window was taken off the screen";
+}
+
 // A window manager that ignores a minimise request (i3, bspwm, xmonad, spectrwm): the minimise button
 // leaves the window where it is, and a refresh shows it again on the screen.
 TEST_F(ProgramUnderAPlainWindowManager, AMinimiseTheWindowManagerIgnoresLeavesTheWindowOnTheScreen) {
