@@ -24,6 +24,17 @@ constexpr uint32_t SourcePager = 2;
 
 bool supportsActivation() { return hasProperty(rootWindow(), atomNamed("_NET_SUPPORTING_WM_CHECK")); }
 
+// Whether a client holds the redirection of the root window's children, so that a window mapped
+// from now on is mapped by that client, not by the X server. Read from what all clients select on
+// the root window: trying to take the redirection would take it from the window manager.
+bool rootChildrenRedirected() {
+    xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
+        connection(), xcb_get_window_attributes(connection(), rootWindow()), nullptr);
+    const bool redirected = reply && (reply->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
+    std::free(reply);
+    return redirected;
+}
+
 xcb_window_t activeWindow() {
     const std::vector<uint32_t> active =
         values32(rootWindow(), atomNamed("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
@@ -140,12 +151,16 @@ bool WindowManager::waitUntilManaging() {
         return false;
     const xcb_atom_t announce = atomNamed("_NET_SUPPORTING_WM_CHECK");
     const QDeadlineTimer deadline(10000);
+    // The announcement alone is not enough: mutter writes it before it takes the redirection (tens
+    // of milliseconds before, under load). A window mapped in between goes straight onto the
+    // screen; mutter adopts it later as one that was there before it, which it does not give the
+    // keyboard as a new window, and drops a request to activate it that came before the adoption.
     // A look every ten milliseconds; a window manager that ends meanwhile will never manage them.
-    while (!hasProperty(rootWindow(), announce))
+    while (!hasProperty(rootWindow(), announce) || !rootChildrenRedirected())
         if (process_.ended(10) || deadline.hasExpired())
             return false;
-    // It announces itself before it handles what comes (openbox drops what it is asked while it
-    // starts: a window mapped then stays unmapped, unmanaged). Asked again until it answers.
+    // Nor is the redirection: openbox drops what it is asked while it starts (a window mapped then
+    // stays unmapped, unmanaged). Asked again until it answers.
     WindowManagerRoundTrip probe(std::chrono::milliseconds(250));
     for (bool answered = false; !answered;) {
         bool done = false;

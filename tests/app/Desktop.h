@@ -54,9 +54,10 @@ public:
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
 
-    // Waits until the windows mapped from now on are the window manager's: it announces itself on
-    // the root window once their mapping comes to it (the announcement of one stopped before is
-    // taken away by stop()), and has its rules (herbstluftwm's come from the test, once it runs).
+    // Waits until the windows mapped from now on are the window manager's: it has announced itself
+    // on the root window (the announcement of one stopped before is taken away by stop()), holds the
+    // redirection of the root window's children, so that their mapping comes to it, answers what it
+    // is asked, and has its rules (herbstluftwm's come from the test, once it runs).
     bool waitUntilManaging();
 
     // Returns once the window manager has handled all that this program sent before (mappings,
