@@ -71,6 +71,11 @@ bool isIconic(const QWindow& window) {
     return w && wmStateOf(w->x, w->id) == IconicState;
 }
 
+bool isViewable(const QWindow& window) {
+    const std::optional<XWindow> w = xWindowOf(window);
+    return w && viewable(w->x, w->id);
+}
+
 void writeMapStates(const QWindow& window, MapStates wanted) {
     const std::optional<XWindow> w = xWindowOf(window);
     if (!w)

@@ -25,6 +25,10 @@ std::optional<EtatFenetre> managedState(const QWindow& window);
 // Whether the window manager keeps the window iconic (ICCCM's WM_STATE).
 bool isIconic(const QWindow& window);
 
+// Whether the window is on the screen for the X server now (mapped, and whatever holds it mapped),
+// whether or not the program has been told yet.
+bool isViewable(const QWindow& window);
+
 // What the window manager reads when it maps the window, written while the window is withdrawn: out
 // of the task bar and the pager or in both (EWMH's _NET_WM_STATE_SKIP_TASKBAR and
 // _NET_WM_STATE_SKIP_PAGER; the states a window manager left there when it let the window go are

@@ -165,15 +165,18 @@ void Form::Restore() {
         desktop::requestNormal(*windowHandle());
     else if (desktop::managedState(*windowHandle()) == EtatFenetre::Agrandie)
         desktop::requestNotMaximised(*windowHandle());
-    else if (!OnScreen())
+    else if (!desktop::isViewable(*windowHandle()))
         desktop::requestActive(*windowHandle());
 }
 
 void Form::askToBeActiveIfOffScreen() {
     // openbox shows a window it maps only if it makes it active, and while the desktop is shown it
     // makes active only a window listed in the task bar, unless the program asks: the window would
-    // stay framed and off the screen. A window the window manager keeps minimised stays so.
-    if (isVisible() && !cameOnScreen_ && desktop::managedState(*windowHandle()) != EtatFenetre::Reduite)
+    // stay framed and off the screen. Asked of the X server, not of what the program has heard: a
+    // window on the screen made active late is raised over those put above it meanwhile (i3 does).
+    // A window the window manager keeps minimised stays so.
+    if (isVisible() && !cameOnScreen_ && !desktop::isViewable(*windowHandle()) &&
+        desktop::managedState(*windowHandle()) != EtatFenetre::Reduite)
         desktop::requestActive(*windowHandle());
 }
 

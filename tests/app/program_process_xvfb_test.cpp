@@ -143,10 +143,12 @@ protected:
     }
 
     // Once the window manager has done all it was asked, the program has read what came of it, and
-    // the window manager has done what the program asked meanwhile.
+    // the window manager has done what the program asked meanwhile. The program is asked through the
+    // main window it showed: while a window manager takes it in again, it is in no frame to be found.
     void settle() {
         EXPECT_TRUE(windowManager_->catchUp()) << GetParam().windowManager << " does not answer";
-        EXPECT_TRUE(program_->roundTrip(program_->mainWindow())) << "the program does not answer";
+        EXPECT_TRUE(program_->roundTrip(main_ != XCB_NONE ? main_ : program_->mainWindow()))
+            << "the program does not answer";
         EXPECT_TRUE(windowManager_->catchUp()) << GetParam().windowManager << " does not answer";
     }
 
@@ -689,11 +691,16 @@ protected:
         if (checked) {
             // Above the main window whenever it is on the screen, until it goes.
             bool belowOnce = false;
+            qint64 belowAt = 0;
             while (exists(message) && !belowOnce) {
                 belowOnce = viewable(message) && stackedAbove(main_, message);
+                belowAt = clock_.elapsed();
                 QTest::qWait(10);
             }
-            EXPECT_FALSE(belowOnce) << "the message went below the main window: " << describeWindow(message);
+            EXPECT_FALSE(belowOnce) << "the message went below the main window " << belowAt - refreshedAt
+                                    << " ms after the refresh: " << describeWindow(message)
+                                    << "; the message " << watch_.history(message, refreshedAt)
+                                    << "; the main window " << watch_.history(main_, refreshedAt);
         }
         // Its last leaving of the screen was by its own time.
         const bool byItsTime = goneByItsTime();
