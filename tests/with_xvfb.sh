@@ -23,7 +23,13 @@ stop_server() {
 }
 trap stop_server EXIT
 
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$state/display" 2>"$state/xvfb.log" &
+# -noreset: by default the server resets each time its last client leaves, and the reset drops every
+# connection still being set up. A script that looks for the program's window with xdotool while
+# the program starts made the server reset whenever one xdotool, the only client set up so far,
+# left just as the program connected: the program then "could not connect to display". A reset
+# also answers no new client any more where the socket file is gone, which a server that had the
+# same number removes as it ends if this one took the number just then.
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$state/display" 2>"$state/xvfb.log" &
 xvfb_pid=$!
 display=""
 for _ in $(seq 400); do
