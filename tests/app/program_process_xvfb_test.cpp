@@ -689,11 +689,13 @@ protected:
                              upAbove() && clock_.elapsed() < itsTimeIsOver;
         shoot("refreshed-with-a-message");
         if (checked) {
-            // Above the main window whenever it is on the screen, until it goes.
+            // Above the main window whenever it is on the screen, until it goes. A reading counts only
+            // where the message was on the screen before and after it: as it goes, the window manager
+            // lets it go and takes its frame away between two questions.
             bool belowOnce = false;
             qint64 belowAt = 0;
             while (exists(message) && !belowOnce) {
-                belowOnce = viewable(message) && stackedAbove(main_, message);
+                belowOnce = viewable(message) && stackedAbove(main_, message) && viewable(message);
                 belowAt = clock_.elapsed();
                 QTest::qWait(10);
             }
