@@ -178,12 +178,13 @@ void Form::setShowInTaskbar(bool show) {
     showInTaskbar_ = show;
     mapAgainOnceMinimised_ = false;
     // A hidden window takes it on as it is mapped; the window manager is asked for a shown one, and
-    // what it did is looked at once it has had the request.
+    // what it did is looked at once it has had its time: it may write the states it keeps a while
+    // after it has handled the request (mutter does, now and then).
     if (!isVisible() || !managedByWindowManager(kind_) || !desktop::onXServer())
         return;
     desktop::requestSkipTaskbar(*windowHandle(), skipsTaskbar(kind_, showInTaskbar_));
     listingAsked_ = true;
-    roundTrip().then([this](bool answered) { reviewListing(answered); });
+    listingLook_.start();
 }
 
 void Form::setTakesKeyboard(bool takes) {

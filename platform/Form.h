@@ -214,8 +214,10 @@ private:
     // The next show afresh maps the window minimised.
     bool startMinimised_ = false;
     std::function<void(bool)> onScreenStep_;
-    // A look, once the window manager has had its time, whether a window shown afresh came on the screen.
+    // A look, once the window manager has had its time, whether a window shown afresh came on the screen,
+    // and whether it did what it was asked of the task bar.
     QTimer activationLook_;
+    QTimer listingLook_;
     // The window manager's words of the window's state (ICCCM's WM_STATE, EWMH's _NET_WM_STATE).
     std::uint32_t wmStateAtom_ = 0, netWmStateAtom_ = 0;
     std::unique_ptr<WindowManagerRoundTrip> roundTrip_;

@@ -23,6 +23,10 @@ void Form::watchWindowManager() {
     activationLook_.setSingleShot(true);
     activationLook_.setInterval(WindowManagerWaitLimit);
     connect(&activationLook_, &QTimer::timeout, this, [this] { askToBeActiveIfOffScreen(); });
+    listingLook_.setSingleShot(true);
+    listingLook_.setInterval(WindowManagerWaitLimit);
+    connect(&listingLook_, &QTimer::timeout, this,
+            [this] { roundTrip().then([this](bool answered) { reviewListing(answered); }); });
     if (xcb_connection_t* x = xrequests::programConnection()) {
         wmStateAtom_ = xrequests::atomNamed(x, "WM_STATE");
         netWmStateAtom_ = xrequests::atomNamed(x, "_NET_WM_STATE");
