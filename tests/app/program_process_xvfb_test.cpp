@@ -679,7 +679,10 @@ protected:
                           << watch_.history(main_, refreshedAt);
         if (!back)
             return false;
-        EXPECT_EQ(program_->message(), message) << "the refresh brought up another message";
+        // No other message: this one may be in no frame to be found for a moment, as the window manager
+        // takes it in again, or gone by its time.
+        const xcb_window_t shownNow = program_->message();
+        EXPECT_TRUE(shownNow == XCB_NONE || shownNow == message) << "the refresh brought up another message";
         settle();
         const auto upAbove = [&] {
             return viewable(message) && wmStateOf(message) == NormalState && stackedAbove(message, main_);
