@@ -183,7 +183,9 @@ void Form::setShowInTaskbar(bool show) {
     if (!isVisible() || !managedByWindowManager(kind_) || !desktop::onXServer())
         return;
     desktop::requestSkipTaskbar(*windowHandle(), skipsTaskbar(kind_, showInTaskbar_));
+    ++listingRequests_;
     listingAsked_ = true;
+    minimiseAskedSinceListing_ = false;
     listingLook_.start();
 }
 

@@ -202,8 +202,10 @@ private:
     bool exposureAwaited_ = false;
     // Come on the screen since it was last shown or minimised.
     bool cameOnScreen_ = false;
-    // A change of the task bar asked of the window manager and not yet looked at, and a minimise asked
-    // since; one the window manager ignored, to be told as the window is mapped again once minimised.
+    // A change of the task bar asked of the window manager and not yet looked at (the changes asked
+    // so far, and whether the last one is), and a minimise asked since; one the window manager
+    // ignored, to be told as the window is mapped again once minimised.
+    unsigned listingRequests_ = 0;
     bool listingAsked_ = false;
     bool minimiseAskedSinceListing_ = false;
     bool mapAgainOnceMinimised_ = false;

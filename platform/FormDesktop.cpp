@@ -25,8 +25,14 @@ void Form::watchWindowManager() {
     connect(&activationLook_, &QTimer::timeout, this, [this] { askToBeActiveIfOffScreen(); });
     listingLook_.setSingleShot(true);
     listingLook_.setInterval(WindowManagerWaitLimit);
-    connect(&listingLook_, &QTimer::timeout, this,
-            [this] { roundTrip().then([this](bool answered) { reviewListing(answered); }); });
+    // The window manager's answer tells what it did of the requests sent before the question: of a
+    // change asked since, the look that change started tells.
+    connect(&listingLook_, &QTimer::timeout, this, [this] {
+        roundTrip().then([this, request = listingRequests_](bool answered) {
+            if (request == listingRequests_)
+                reviewListing(answered);
+        });
+    });
     if (xcb_connection_t* x = xrequests::programConnection()) {
         wmStateAtom_ = xrequests::atomNamed(x, "WM_STATE");
         netWmStateAtom_ = xrequests::atomNamed(x, "_NET_WM_STATE");

@@ -202,6 +202,60 @@ TEST_F(ProgramUnderAPlainWindowManager, AReturnCarriedOutLateTakesTheIconAwayOnc
         << "the main window came back and its icon stayed";
 }
 
+// The task bar brings the main window back while the window manager is held, past the program's
+// look at its minimise into the task bar: the window manager, once it catches up, answers that look
+// after the return has asked for the window out of the task bar again. What it did of the first
+// request is no word on the second: nothing is left pending, and the desktop's minimise that follows
+// withdraws nothing.
+TEST_F(ProgramUnderAPlainWindowManager, AReturnBeforeTheLookAtTheTaskBarLeavesNothingPending) {
+    writeSettings();
+    program_->start();
+    expectOnTheScreenAsItWas("after the start-up");
+    const xcb_window_t main = idOf(mainWindow());
+    struct Withdrawals : XEvents {
+        xcb_window_t window = XCB_NONE;
+        xcb_atom_t wmState = atomNamed("WM_STATE");
+        int count = 0;
+        void seen(uint8_t type, const void* event) override {
+            const auto* change = static_cast<const xcb_property_notify_event_t*>(event);
+            if (type == XCB_PROPERTY_NOTIFY && change->window == window && change->atom == wmState &&
+                change->state == XCB_PROPERTY_DELETE)
+                ++count;
+        }
+    } withdrawals;
+    withdrawals.window = main;
+    mainWindow().BoutonProgramme_Click(12);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mainWindow().WindowState() == EtatFenetre::Reduite; }, 10000))
+        << "the main window was not minimised";
+    windowManager_->hold();
+    activateAsTaskBar(main);
+    // Past the program's look at the minimise's change of the task bar: it waits on the window manager.
+    QTest::qWait(static_cast<int>(WindowManagerWaitLimit.count()) + 300);
+    // It brings the window back and answers the look, then is held again: the program asks for the
+    // window out of the task bar and looks at what the window manager did of the first request before
+    // it handles the second.
+    windowManager_->release();
+    windowManager_->hold();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mainWindow().WindowState() == EtatFenetre::Normal; }, 10000))
+        << "the task bar did not bring the main window back";
+    QTest::qWait(300);
+    windowManager_->release();
+    expectOnTheScreenAsItWas("after the task bar brought it back");
+    // Past the look at the return's change.
+    QTest::qWait(static_cast<int>(WindowManagerWaitLimit.count()) + 500);
+    settle();
+    minimiseAsTheDesktop(main);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return mainWindow().WindowState() == EtatFenetre::Reduite && wmStateOf(main) == IconicState &&
+                   !hasState(main, "_NET_WM_STATE_SKIP_TASKBAR");
+        },
+        10000))
+        << "the desktop's minimise did not leave the main window minimised into the task bar";
+    settle();
+    EXPECT_EQ(withdrawals.count, 0) << "the main window was withdrawn on the way";
+}
+
 // A window manager that reads the task bar's states only as it maps a window and ignores the requests
 // to change them (fvwm3): without a notification area, the minimise button leaves the main window
 // minimised and listed in the task bar, whence the task bar brings it back, out of it again.
