@@ -23,6 +23,12 @@ void Form::watchWindowManager() {
     activationLook_.setSingleShot(true);
     activationLook_.setInterval(WindowManagerWaitLimit);
     connect(&activationLook_, &QTimer::timeout, this, [this] { askToBeActiveIfOffScreen(); });
+    paintAgain_.setSingleShot(true);
+    paintAgain_.setInterval(WindowManagerWaitLimit);
+    connect(&paintAgain_, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            update();
+    });
     listingLook_.setSingleShot(true);
     listingLook_.setInterval(WindowManagerWaitLimit);
     // The window manager's answer tells what it did of the requests sent before the question: of a
@@ -215,6 +221,11 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
 void Form::cameOnScreenNow() {
     cameOnScreen_ = true;
     activationLook_.stop();
+    // A compositor may miss what a window no window manager handles drew as it came (mutter shows
+    // then, now and then, what lay under it for as long as it is up): drawn again once it has had its
+    // time.
+    if (!managedByWindowManager(kind_) && desktop::onXServer())
+        paintAgain_.start();
     reclaimOwnedWindows();
     finishOnScreenWait(true);
     reviewWindowState(false);
