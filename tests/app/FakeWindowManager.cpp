@@ -139,9 +139,11 @@ void FakeWindowManager::handle(const xcb_generic_event_t* event) {
     }
     case XCB_UNMAP_NOTIFY: {
         // The program withdrew the window (a synthetic word to the root window, or its own unmap).
+        // The word of its own unmap, as it minimised the window, may come once it has mapped the
+        // window again (the task bar brought it back at once): one on the screen is not withdrawn.
         const auto* unmap = reinterpret_cast<const xcb_unmap_notify_event_t*>(event);
         const bool synthetic = event->response_type & 0x80;
-        if (iconic_.count(unmap->window) > 0 && !synthetic)
+        if (!synthetic && (iconic_.count(unmap->window) > 0 || isViewable(unmap->window)))
             break;
         iconic_.erase(unmap->window);
         normal_.erase(unmap->window);
@@ -257,6 +259,14 @@ bool FakeWindowManager::nativeEventFilter(const QByteArray& eventType, void* mes
 bool FakeWindowManager::isTheProgramsWindow(xcb_window_t window) {
     const std::vector<uint32_t> pid = xrequests::values32(x_, window, pid_, XCB_ATOM_CARDINAL);
     return !pid.empty() && pid.front() == static_cast<uint32_t>(::getpid());
+}
+
+bool FakeWindowManager::isViewable(xcb_window_t window) {
+    xcb_get_window_attributes_reply_t* reply =
+        xcb_get_window_attributes_reply(x_, xcb_get_window_attributes(x_, window), nullptr);
+    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return viewable;
 }
 
 bool FakeWindowManager::isInputOnly(xcb_window_t window) {

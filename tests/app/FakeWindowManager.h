@@ -76,6 +76,7 @@ private:
     void minimise(xcb_window_t window);
     void setState(xcb_window_t window, uint32_t state);
     bool isTheProgramsWindow(xcb_window_t window);
+    bool isViewable(xcb_window_t window);
     bool isInputOnly(xcb_window_t window);
     xcb_atom_t atom(const char* name);
     // Asked once: a question to the X server reads the events that came before its answer, and

@@ -135,6 +135,20 @@ TEST_F(ProgramUnderAPlainWindowManager, APassingIconicStateAtAReturnFromTheTaskB
     expectOnTheScreenAsItWas("after the task bar brought it back");
 }
 
+// The desktop minimises the main window and the task bar brings it back before the window manager
+// has heard of its own unmap: the window is back on the screen as it was.
+TEST_F(ProgramUnderAPlainWindowManager, AMinimiseUndoneAtOnceByTheTaskBarLeavesTheWindowAsItWas) {
+    writeSettings();
+    program_->start();
+    expectOnTheScreenAsItWas("after the start-up");
+    const xcb_window_t main = idOf(mainWindow());
+    windowManager_->hold();
+    minimiseAsTheDesktop(main);
+    activateAsTaskBar(main);
+    windowManager_->release();
+    expectOnTheScreenAsItWas("after the task bar brought it back");
+}
+
 TEST_F(ProgramUnderAPlainWindowManager, APassingIconicStateAtAReturnFromTheNotificationAreaIsNoMinimise) {
     writeSettings();
     ASSERT_NO_FATAL_FAILURE(startThenMinimiseIntoTheNotificationArea());
