@@ -220,6 +220,7 @@ private:
     // and whether it did what it was asked of the task bar.
     QTimer activationLook_;
     QTimer listingLook_;
+    // A window no window manager handles is drawn again once a compositor has had its time.
     QTimer paintAgain_;
     // The window manager's words of the window's state (ICCCM's WM_STATE, EWMH's _NET_WM_STATE).
     std::uint32_t wmStateAtom_ = 0, netWmStateAtom_ = 0;
