@@ -261,20 +261,25 @@ bool FakeWindowManager::isTheProgramsWindow(xcb_window_t window) {
     return !pid.empty() && pid.front() == static_cast<uint32_t>(::getpid());
 }
 
-bool FakeWindowManager::isViewable(xcb_window_t window) {
+bool FakeWindowManager::attributesSay(xcb_window_t window,
+                                      bool (*test)(const xcb_get_window_attributes_reply_t&)) {
     xcb_get_window_attributes_reply_t* reply =
         xcb_get_window_attributes_reply(x_, xcb_get_window_attributes(x_, window), nullptr);
-    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    const bool said = reply && test(*reply);
     std::free(reply);
-    return viewable;
+    return said;
+}
+
+bool FakeWindowManager::isViewable(xcb_window_t window) {
+    return attributesSay(window, [](const xcb_get_window_attributes_reply_t& attributes) {
+        return attributes.map_state == XCB_MAP_STATE_VIEWABLE;
+    });
 }
 
 bool FakeWindowManager::isInputOnly(xcb_window_t window) {
-    xcb_get_window_attributes_reply_t* reply =
-        xcb_get_window_attributes_reply(x_, xcb_get_window_attributes(x_, window), nullptr);
-    const bool inputOnly = reply && reply->_class == XCB_WINDOW_CLASS_INPUT_ONLY;
-    std::free(reply);
-    return inputOnly;
+    return attributesSay(window, [](const xcb_get_window_attributes_reply_t& attributes) {
+        return attributes._class == XCB_WINDOW_CLASS_INPUT_ONLY;
+    });
 }
 
 xcb_atom_t FakeWindowManager::atom(const char* name) { return xrequests::atomNamed(x_, name); }

@@ -76,6 +76,8 @@ private:
     void minimise(xcb_window_t window);
     void setState(xcb_window_t window, uint32_t state);
     bool isTheProgramsWindow(xcb_window_t window);
+    // Whether the window's attributes, as the X server has them now, pass the test.
+    bool attributesSay(xcb_window_t window, bool (*test)(const xcb_get_window_attributes_reply_t&));
     bool isViewable(xcb_window_t window);
     bool isInputOnly(xcb_window_t window);
     xcb_atom_t atom(const char* name);
