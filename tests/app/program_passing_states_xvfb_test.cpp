@@ -247,7 +247,8 @@ TEST_F(ProgramUnderAPlainWindowManager, AReturnBeforeTheLookAtTheTaskBarLeavesNo
     QTest::qWait(static_cast<int>(WindowManagerWaitLimit.count()) + 300);
     // It brings the window back and answers the look, then is held again: the program asks for the
     // window out of the task bar and looks at what the window manager did of the first request before
-    // it handles the second.
+    // it handles the second. Nothing outside tells when the program has looked: on a slow machine the
+    // look may come after the wait, where the test shows less but still passes.
     windowManager_->release();
     windowManager_->hold();
     ASSERT_TRUE(QTest::qWaitFor([&] { return mainWindow().WindowState() == EtatFenetre::Normal; }, 10000))
