@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ clang clang-format make pkg-config
   qt6-base-dev qt6-serialport-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation xvfb xauth xdotool imagemagick openbox xfwm4 kwin-x11 mutter trayer fvwm3 i3-wm herbstluftwm dbus-daemon
+  fonts-liberation xvfb xauth xdotool imagemagick openbox xfwm4 kwin-x11 mutter trayer fvwm3 fvwm i3-wm herbstluftwm dbus-daemon
   locales
 )
 missing=()

@@ -70,11 +70,23 @@ DesktopProcess::DesktopProcess(QStringList command, const std::filesystem::path&
     }
 }
 
+void DesktopProcess::hold() {
+    if (group_ != 0 && !groupGone_)
+        ::kill(-group_, SIGSTOP);
+}
+
+void DesktopProcess::release() {
+    if (group_ != 0 && !groupGone_)
+        ::kill(-group_, SIGCONT);
+}
+
 void DesktopProcess::stop() {
     if (group_ == 0 || groupGone_)
         return;
     if (running()) {
         ::kill(-group_, SIGTERM);
+        // One held hears it only once it goes on.
+        ::kill(-group_, SIGCONT);
         if (!process_.waitForFinished(10000)) {
             ::kill(-group_, SIGKILL);
             process_.waitForFinished();

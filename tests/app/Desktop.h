@@ -33,6 +33,9 @@ public:
     bool ended(int milliseconds) { return process_.waitForFinished(milliseconds); }
     // Ends the whole group and waits until its last process is gone.
     void stop();
+    // Stops the whole group where it stands, as a weaver's ^Z or a debugger does, and lets it go on.
+    void hold();
+    void release();
     bool stopped() const { return !running() && groupGone_; }
     QString output() { return QString::fromLocal8Bit(process_.readAll()); }
 
@@ -67,6 +70,9 @@ public:
 
     // Stops it, then waits until the screen is free for the next one.
     void stop();
+    // Holds it where it stands (it handles nothing meanwhile), then lets it catch up.
+    void hold() { process_.hold(); }
+    void release() { process_.release(); }
     bool stopped() const { return process_.stopped() && released_; }
     QString output() { return process_.output(); }
 

@@ -55,15 +55,21 @@ FakeWindowManager::~FakeWindowManager() {
 void FakeWindowManager::catchUp() {
     if (held_)
         return;
+    catchUpAlone();
+    // The X server carries out what was done in answer before the program asks it anything: it
+    // takes the requests of each client in turn, and those sent on this connection may still wait.
+    roundTrip(connection());
+    QCoreApplication::processEvents();
+}
+
+void FakeWindowManager::catchUpAlone() {
+    if (held_)
+        return;
     // The program's requests reach the X server, and its word of them this connection.
     roundTrip(connection());
     roundTrip(x_);
     handleEvents();
-    // The X server carries out what was done in answer before the program asks it anything: it
-    // takes the requests of each client in turn, and those sent on this connection may still wait.
     roundTrip(x_);
-    roundTrip(connection());
-    QCoreApplication::processEvents();
 }
 
 void FakeWindowManager::hold() { held_ = true; }
@@ -129,8 +135,10 @@ void FakeWindowManager::handle(const xcb_generic_event_t* event) {
             normal_.count(message->window) > 0) {
             if (behaviour.minimisesWhenAsked)
                 minimise(message->window);
-        } else if (message->type == activeWindow_ && iconic_.count(message->window) > 0) {
-            manage(message->window, true);
+        } else if (message->type == activeWindow_) {
+            ++activationRequests_[message->window];
+            if (iconic_.count(message->window) > 0)
+                manage(message->window, true);
         } else if (message->type == netWmState_ && behaviour.listsWhenAsked &&
                    (normal_.count(message->window) > 0 || iconic_.count(message->window) > 0)) {
             changeStates(message->window, message->data.data32[0], &message->data.data32[1], 2);

@@ -14,8 +14,9 @@
 //   - it may be held for a while, handling nothing, then catch up (as a window manager stopped or
 //     kept busy) once released.
 // It answers a minimise request (WM_CHANGE_STATE), a task bar's activation of a minimised window
-// and a request to put a window in the task bar or take it out, and starts a window minimised when
-// it asks to (ICCCM's initial state). It runs in the test's thread, over a connection of its own.
+// and a request to put a window in the task bar or take it out, starts a window minimised when it
+// asks to (ICCCM's initial state), and counts the requests to make a window active. It runs in the
+// test's thread, over a connection of its own.
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
@@ -25,6 +26,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -54,6 +56,15 @@ public:
     // Returns once it has handled all that the program sent before, and the program what it did
     // (at once while it is held).
     void catchUp();
+    // Returns once it has handled all that the program sent before, before the program has heard
+    // anything of what it did (as the program does when it is kept busy).
+    void catchUpAlone();
+
+    // How many times it was asked to make the window the active one (EWMH's _NET_ACTIVE_WINDOW).
+    int activationRequests(xcb_window_t window) const {
+        const auto asked = activationRequests_.find(window);
+        return asked == activationRequests_.end() ? 0 : asked->second;
+    }
 
     // Handles nothing until released, then all that came meanwhile, in order.
     void hold();
@@ -94,6 +105,7 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
     // Windows it shows, and those it minimised itself (their unmapping is its own).
     std::set<xcb_window_t> normal_, iconic_;
+    std::map<xcb_window_t, int> activationRequests_;
     xcb_window_t awaited_ = 0;
     bool seen_ = false;
     bool held_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 // What the X server tells of windows of another process while the test follows them: their maps and
-// unmaps, their end, and the states their window manager gives them, each with when the test read it
+// unmaps, their end, the frames their window manager takes them into and lets them go from, and the
+// states it gives them, each with when the test read it
 // (on the test's clock). The test reads them as they come while it waits, since it waits with its
 // event loop running: a window that passes through a state for a few milliseconds is seen to.
 
@@ -41,8 +42,8 @@ public:
         return w == windows_.end() ? std::nullopt : w->second.offSince;
     }
 
-    // Whether `what` ("mapped", "unmapped", "destroyed", "WM_STATE iconic"...) was told of the window
-    // since `since`.
+    // Whether `what` ("mapped", "unmapped", "reparented", "destroyed", "WM_STATE iconic"...) was told
+    // of the window since `since`.
     bool toldSince(xcb_window_t window, const std::string& what, qint64 since) const {
         const auto w = windows_.find(window);
         if (w == windows_.end())
@@ -91,6 +92,9 @@ private:
                 r->offSince = now;
                 r->words.push_back({now, "unmapped"});
             }
+        } else if (type == XCB_REPARENT_NOTIFY) {
+            if (Record* r = record(static_cast<const xcb_reparent_notify_event_t*>(event)->window))
+                r->words.push_back({now, "reparented"});
         } else if (type == XCB_DESTROY_NOTIFY) {
             if (Record* r = record(static_cast<const xcb_destroy_notify_event_t*>(event)->window)) {
                 if (!r->offSince)
