@@ -76,6 +76,15 @@ bool isViewable(const QWindow& window) {
     return w && viewable(w->x, w->id);
 }
 
+bool showsDesktop() {
+    xcb_connection_t* x = programConnection();
+    if (!x)
+        return false;
+    const std::vector<uint32_t> shown =
+        values32(x, rootOf(x), atomNamed(x, "_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);
+    return !shown.empty() && shown.front() == 1;
+}
+
 void writeMapStates(const QWindow& window, MapStates wanted) {
     const std::optional<XWindow> w = xWindowOf(window);
     if (!w)

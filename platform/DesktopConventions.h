@@ -29,6 +29,11 @@ bool isIconic(const QWindow& window);
 // whether or not the program has been told yet.
 bool isViewable(const QWindow& window);
 
+// Whether the window manager says it shows the desktop (EWMH's _NET_SHOWING_DESKTOP): the windows are
+// off the screen, and one mapped meanwhile may be kept so (openbox keeps a window out of the task bar
+// off the screen until it is made active).
+bool showsDesktop();
+
 // What the window manager reads when it maps the window, written while the window is withdrawn: out
 // of the task bar and the pager or in both (EWMH's _NET_WM_STATE_SKIP_TASKBAR and
 // _NET_WM_STATE_SKIP_PAGER; the states a window manager left there when it let the window go are

@@ -11,13 +11,23 @@ class QWidget;
 namespace tissage {
 
 // How long a window shown inside a handler is waited for: an X server or a desktop that
-// never exposes it (a window kept covered, another workspace) holds the task no longer.
+// never exposes it holds the task no longer.
 constexpr std::chrono::milliseconds ExposureWaitLimit{1000};
 
-// Runs only what the window system sends until the window is exposed (and so painted), or
-// until the limit has passed: no input, no timer tick and no port notification, so no
-// handler of the program runs meanwhile; the input that comes is kept for later. Whether the
-// window is exposed.
-bool waitUntilExposed(const QWidget& window, std::chrono::milliseconds limit = ExposureWaitLimit);
+// How a wait for a window's exposure ended.
+enum class ExposureWait {
+    Exposed,
+    // The window manager has handled its map and left it off the screen while it shows the
+    // desktop (openbox does): it is not waited for.
+    KeptOffScreen,
+    // Hidden meanwhile, or not exposed within the limit.
+    NotExposed,
+};
+
+// Runs only what the window system sends until the window is exposed (and so painted), until
+// the window manager has shown that it keeps the window off the screen, or until the limit has
+// passed: no input, no timer tick and no port notification, so no handler of the program runs
+// meanwhile; the input that comes is kept for later.
+ExposureWait waitUntilExposed(const QWidget& window, std::chrono::milliseconds limit = ExposureWaitLimit);
 
 } // namespace tissage

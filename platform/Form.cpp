@@ -78,6 +78,11 @@ void Form::Show() {
         if (shownAfresh && activatesWhenShown(kind_)) {
             windowHandle()->requestActivate();
             activationLook_.start();
+            // While the desktop is shown, one the window manager leaves off the screen asks at once.
+            roundTrip().then([this](bool answered) {
+                if (answered && desktop::showsDesktop())
+                    askToBeActiveIfOffScreen();
+            });
         }
     }
 }
@@ -143,7 +148,6 @@ void Form::hideEvent(QHideEvent* e) {
     // Hidden by the program.
     cameOnScreen_ = false;
     activationLook_.stop();
-    mapAgainOnceMinimised_ = false;
     finishOnScreenWait(false);
     giveKeyboardBack();
     // A modal window hidden by the program ends its modal show, as unloading does: otherwise an
@@ -176,17 +180,15 @@ void Form::setShowInTaskbar(bool show) {
     if (show == showInTaskbar_)
         return;
     showInTaskbar_ = show;
-    mapAgainOnceMinimised_ = false;
     // A hidden window takes it on as it is mapped; the window manager is asked for a shown one, and
     // what it did is looked at once it has had its time: it may write the states it keeps a while
     // after it has handled the request (mutter does, now and then).
     if (!isVisible() || !managedByWindowManager(kind_) || !desktop::onXServer())
         return;
     desktop::requestSkipTaskbar(*windowHandle(), skipsTaskbar(kind_, showInTaskbar_));
-    ++listingRequests_;
-    listingAsked_ = true;
-    minimiseAskedSinceListing_ = false;
-    listingLook_.start();
+    QTimer::singleShot(WindowManagerWaitLimit, this, [this, request = ++listingRequests_] {
+        lookAtListing(request, WindowManagerQuestions);
+    });
 }
 
 void Form::setTakesKeyboard(bool takes) {

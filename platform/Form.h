@@ -77,8 +77,9 @@ public:
 
     // In the task bar or out of it; a window shown in it is listed there by the desktop. A shown
     // window is listed or taken out by the window manager; where it does not do so when asked (fvwm3
-    // reads those states only as it maps a window), the window is withdrawn and mapped again with
-    // them, as it stood: minimised or not.
+    // and fvwm2 read those states only as they map a window), the window is withdrawn and mapped again
+    // with them, as it stood: minimised, or on the screen out of the task bar. One to be listed that is
+    // not minimised stays as it is: on the screen, it is within reach.
     void setShowInTaskbar(bool show);
     bool ShowInTaskbar() const { return showInTaskbar_; }
 
@@ -176,10 +177,15 @@ private:
     std::vector<QPointer<Form>> ownedWindowsBelow() const;
     void raiseOwnedWindowsBelow();
     void mapAgainOwnedWindowsBelow();
+    // Exposed, as Qt has it, and on an X server viewable, as the server has it.
+    bool exposedOnScreen() const;
     void cameOnScreenNow();
     void finishOnScreenWait(bool onScreen);
     void askToBeActiveIfOffScreen();
-    void reviewListing(bool answered);
+    // A look at what the window manager did of the change of the task bar asked `request`th, once it
+    // has answered: one that does not is asked again, each time with its full limit.
+    void lookAtListing(unsigned request, int questionsLeft);
+    void reviewListing();
     // Withdrawn, then, once the window manager has let it go, mapped again with its states written.
     void mapAgain(bool minimised);
     WindowManagerRoundTrip& roundTrip();
@@ -200,15 +206,11 @@ private:
     bool keyPreview_ = false;
     bool pressedLeft_ = false;
     bool exposureAwaited_ = false;
-    // Come on the screen since it was last shown or minimised.
+    // On the screen for the X server since it was last shown, minimised or mapped again.
     bool cameOnScreen_ = false;
-    // A change of the task bar asked of the window manager and not yet looked at (the changes asked
-    // so far, and whether the last one is), and a minimise asked since; one the window manager
-    // ignored, to be told as the window is mapped again once minimised.
+    // The changes of the task bar asked of the window manager so far: a look at one counts only while
+    // no other was asked since.
     unsigned listingRequests_ = 0;
-    bool listingAsked_ = false;
-    bool minimiseAskedSinceListing_ = false;
-    bool mapAgainOnceMinimised_ = false;
     EtatFenetre windowState_ = EtatFenetre::Normal;
     // A second look at a minimised state that may be passing.
     QTimer stateLook_;
@@ -216,10 +218,8 @@ private:
     // The next show afresh maps the window minimised.
     bool startMinimised_ = false;
     std::function<void(bool)> onScreenStep_;
-    // A look, once the window manager has had its time, whether a window shown afresh came on the screen,
-    // and whether it did what it was asked of the task bar.
+    // A look, once the window manager has had its time, whether a window shown afresh came on the screen.
     QTimer activationLook_;
-    QTimer listingLook_;
     // A window no window manager handles is drawn again once a compositor has had its time.
     QTimer paintAgain_;
     // The window manager's words of the window's state (ICCCM's WM_STATE, EWMH's _NET_WM_STATE).

@@ -29,16 +29,6 @@ void Form::watchWindowManager() {
         if (isVisible())
             update();
     });
-    listingLook_.setSingleShot(true);
-    listingLook_.setInterval(WindowManagerWaitLimit);
-    // The window manager's answer tells what it did of the requests sent before the question: of a
-    // change asked since, the look that change started tells.
-    connect(&listingLook_, &QTimer::timeout, this, [this] {
-        roundTrip().then([this, request = listingRequests_](bool answered) {
-            if (request == listingRequests_)
-                reviewListing(answered);
-        });
-    });
     if (xcb_connection_t* x = xrequests::programConnection()) {
         wmStateAtom_ = xrequests::atomNamed(x, "WM_STATE");
         netWmStateAtom_ = xrequests::atomNamed(x, "_NET_WM_STATE");
@@ -93,13 +83,11 @@ void Form::reviewWindowState(bool lasting) {
     }
     stateLook_.stop();
     windowState_ = *seen;
-    if (windowState_ == EtatFenetre::Reduite && std::exchange(mapAgainOnceMinimised_, false))
-        mapAgain(true);
     emit windowStateChanged();
     // Brought back, the window comes on the screen afresh; the headless platform never takes it off.
     if (windowState_ == EtatFenetre::Reduite)
         cameOnScreen_ = false;
-    else if (!cameOnScreen_ && isVisible() && windowHandle()->isExposed())
+    else if (!cameOnScreen_ && exposedOnScreen())
         cameOnScreenNow();
 }
 
@@ -111,26 +99,39 @@ void Form::Minimise() {
         return;
     }
     desktop::requestIconic(*windowHandle());
-    minimiseAskedSinceListing_ = listingAsked_;
 }
 
-void Form::reviewListing(bool answered) {
-    listingAsked_ = false;
-    const bool minimiseAsked = std::exchange(minimiseAskedSinceListing_, false);
-    // One that did not answer may still do it; one that does not manage the window lists nothing.
-    if (!answered || !isVisible() || !desktop::managedState(*windowHandle()) ||
-        desktop::skipsTaskbarNow(*windowHandle()) == skipsTaskbar(kind_, showInTaskbar_))
+void Form::lookAtListing(unsigned request, int questionsLeft) {
+    roundTrip().then([this, request, questionsLeft](bool answered) {
+        // The window manager's answer tells what it did of the requests sent before the question: of a
+        // change asked since, the look that change started tells. One held up for a few seconds
+        // (stopped, or kept busy) is waited for.
+        if (request != listingRequests_)
+            return;
+        if (!answered && questionsLeft > 1)
+            lookAtListing(request, questionsLeft - 1);
+        else
+            reviewListing();
+    });
+}
+
+void Form::reviewListing() {
+    // Where no answer came at all, what the X server holds is all there is to go by. One that does not
+    // manage the window lists nothing.
+    if (!isVisible() || !desktop::managedState(*windowHandle()))
         return;
-    // fvwm3 lists a window or takes it out only as it maps it: minimised out of the task bar, with no
-    // icon in a notification area, nothing on the screen would lead back to it. It is mapped again
-    // with the states asked, as it lastingly is (fvwm3 passes through the minimised state as it brings
-    // a window back). One asked to be minimised since is mapped again once it is (fvwm3 may not have
-    // done it yet, and does not once the window is withdrawn); one that a window manager does not
-    // minimise (i3) stays on the screen as it is, where nothing lists it.
-    if (minimiseAsked && windowState_ != EtatFenetre::Reduite)
-        mapAgainOnceMinimised_ = true;
-    else
-        mapAgain(windowState_ == EtatFenetre::Reduite);
+    const bool skips = skipsTaskbar(kind_, showInTaskbar_);
+    const bool minimised = windowState_ == EtatFenetre::Reduite;
+    if (desktop::skipsTaskbarNow(*windowHandle()) == skips)
+        return;
+    // fvwm3 and fvwm2 list a window or take it out only as they map it: minimised out of the task bar,
+    // with no icon in a notification area, nothing on the screen would lead back to it. It is mapped
+    // again with the states asked, as it lastingly is (fvwm3 passes through the minimised state as it
+    // brings a window back). One to be listed that is not minimised is on the screen, within reach,
+    // and stays as it is: a window manager that minimises nothing (i3) is not asked to map it again.
+    if (!skips && !minimised)
+        return;
+    mapAgain(minimised);
 }
 
 void Form::mapAgain(bool minimised) {
@@ -211,11 +212,17 @@ void Form::finishOnScreenWait(bool onScreen) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* e) {
-    // The first exposure since the window was mapped: Qt marks it mapped once it has handled it.
-    if (watched == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed() &&
-        !testAttribute(Qt::WA_Mapped))
+    // Qt takes the map of the window itself for its exposure, even inside a frame the window manager
+    // does not map: fvwm2 maps so a window it takes in minimised. On an X server the window is on the
+    // screen once the server has it viewable; the exposure that follows tells.
+    if (watched == windowHandle() && e->type() == QEvent::Expose && !cameOnScreen_ && exposedOnScreen())
         cameOnScreenNow();
     return QWidget::eventFilter(watched, e);
+}
+
+bool Form::exposedOnScreen() const {
+    return isVisible() && windowHandle()->isExposed() &&
+           (!desktop::onXServer() || desktop::isViewable(*windowHandle()));
 }
 
 void Form::cameOnScreenNow() {

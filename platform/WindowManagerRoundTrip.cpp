@@ -8,10 +8,9 @@
 
 namespace tissage {
 
-WindowManagerRoundTrip::WindowManagerRoundTrip(std::chrono::milliseconds limit) {
+WindowManagerRoundTrip::WindowManagerRoundTrip(std::chrono::milliseconds limit) : limitLength_(limit) {
     limit_.setSingleShot(true);
-    limit_.setInterval(limit);
-    connect(&limit_, &QTimer::timeout, this, [this] { runAll(); });
+    connect(&limit_, &QTimer::timeout, this, [this] { runOverdue(); });
     xcb_connection_t* x = xrequests::programConnection();
     if (!x)
         return;
@@ -45,9 +44,18 @@ void WindowManagerRoundTrip::then(std::function<void(bool)> step) {
     const auto left = static_cast<uint32_t>(probeLeft_);
     const unsigned int sequence = xcb_configure_window(x, probe_, XCB_CONFIG_WINDOW_X, &left).sequence;
     xcb_flush(x);
-    waiting_.push_back({sequence, std::move(step)});
-    if (!limit_.isActive())
-        limit_.start();
+    waiting_.push_back({sequence, QDeadlineTimer(limitLength_), std::move(step)});
+    if (waiting_.size() == 1)
+        startLimit();
+}
+
+void WindowManagerRoundTrip::startLimit() {
+    if (waiting_.empty()) {
+        limit_.stop();
+        return;
+    }
+    // Those asked later run out later.
+    limit_.start(std::chrono::milliseconds(waiting_.front().deadline.remainingTime()));
 }
 
 bool WindowManagerRoundTrip::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
@@ -70,19 +78,25 @@ void WindowManagerRoundTrip::runUpTo(uint32_t sequence) {
         ready.push_back(std::move(w.step));
         return true;
     });
-    if (waiting_.empty())
-        limit_.stop();
+    startLimit();
     // From the event loop, not from inside the X event's handling.
     for (auto& step : ready)
         QMetaObject::invokeMethod(
             this, [step = std::move(step)] { step(true); }, Qt::QueuedConnection);
 }
 
-void WindowManagerRoundTrip::runAll() {
-    std::vector<Waiting> late;
-    late.swap(waiting_);
-    for (Waiting& w : late)
-        w.step(false);
+void WindowManagerRoundTrip::runOverdue() {
+    std::vector<std::function<void(bool)>> late;
+    std::erase_if(waiting_, [&](Waiting& w) {
+        if (!w.deadline.hasExpired())
+            return false;
+        late.push_back(std::move(w.step));
+        return true;
+    });
+    startLimit();
+    // A step may ask again, and so wait its own full time.
+    for (auto& step : late)
+        step(false);
 }
 
 } // namespace tissage

@@ -30,8 +30,8 @@ public:
     void reduire();
 
     // Reduire true: hidden, then the icon added; false: state normal, shown, then the icon deleted once the
-    // window is on the screen, however late it comes (until then the icon stays: it is the way back, and each
-    // press asks again).
+    // window is on the screen, however late it comes, unless the program hides it first (until then the icon
+    // stays: it is the way back, and each press asks again).
     void BasculerZoneNotification(Form &Fenetre, const QString &Infobulle, bool Reduire);
     // The window's state changed: the window manager minimised, maximised or brought back the window.
     void Form_Resize();

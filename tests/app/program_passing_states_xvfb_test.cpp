@@ -14,9 +14,13 @@
 #include "platform/WindowManagerRoundTrip.h"
 #include "window/TrayIcon.h"
 
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <QThread>
 
+#include <array>
 #include <chrono>
+#include <optional>
 
 namespace tissage::testing_app {
 namespace {
@@ -358,6 +362,74 @@ TEST_F(ProgramUnderAPlainWindowManager, AMinimiseTheWindowManagerIgnoresLeavesTh
     EXPECT_FALSE(hasState(idOf(mainWindow()), "_NET_WM_STATE_HIDDEN"));
 }
 
+// A window manager that reads the task bar's states only as it maps a window (fvwm3), held up past the
+// program's look at the minimise button's change of the task bar (stopped, or kept busy), before it has
+// minimised the window or once it has: once it goes on, the main window is minimised and listed in the
+// task bar, whence the task bar brings it back.
+struct Hold {
+    const char* name;
+    bool onceMinimised;
+};
+
+void PrintTo(const Hold& hold, std::ostream* out) { *out << hold.name; }
+
+class AWindowManagerHeldPastTheLook : public ProgramUnderAPlainWindowManager,
+                                      public ::testing::WithParamInterface<Hold> {};
+
+TEST_P(AWindowManagerHeldPastTheLook, LeavesTheMinimisedMainWindowListedOnceItGoesOn) {
+    writeSettings();
+    windowManager_->behaviour.listsWhenAsked = false;
+    program_->start();
+    expectOnTheScreenAsItWas("after the start-up");
+    const xcb_window_t main = idOf(mainWindow());
+    // The window manager hears of the click only from the event loop.
+    mainWindow().BoutonProgramme_Click(12);
+    if (GetParam().onceMinimised) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wmStateOf(main) == IconicState; }, 10000))
+            << "the main window was not minimised";
+    }
+    windowManager_->hold();
+    // Past the program's look: its limit, then a question that gets no answer within the limit.
+    QTest::qWait(static_cast<int>(2 * WindowManagerWaitLimit.count()) + 500);
+    windowManager_->release();
+    const auto minimisedListed = [&] {
+        return wmStateOf(main) == IconicState && !hasState(main, "_NET_WM_STATE_SKIP_TASKBAR");
+    };
+    EXPECT_TRUE(QTest::qWaitFor(minimisedListed, 10000))
+        << "the main window is not minimised into the task bar: state " << wmStateOf(main).value_or(XCB_NONE)
+        << ", out of the task bar " << hasState(main, "_NET_WM_STATE_SKIP_TASKBAR");
+    activateAsTaskBar(main);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return viewable(main) && hasState(main, "_NET_WM_STATE_SKIP_TASKBAR"); }, 10000))
+        << "the main window is not back out of the task bar";
+    expectOnTheScreenAsItWas("after the task bar brought it back");
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, AWindowManagerHeldPastTheLook,
+                         ::testing::Values(Hold{"BeforeItMinimises", false},
+                                           Hold{"OnceItHasMinimised", true}),
+                         [](const ::testing::TestParamInfo<Hold>& info) { return info.param.name; });
+
+// A window manager that reads the task bar's states only as it maps a window and never answers the
+// program's question whether it has handled what came before: the program goes on without its word at
+// last, and the main window ends minimised and listed in the task bar, where the weaver finds it.
+TEST_F(ProgramUnderAPlainWindowManager, AMinimiseIntoTheTaskBarEndsListedWhereNoAnswerEverComes) {
+    writeSettings();
+    windowManager_->behaviour.listsWhenAsked = false;
+    windowManager_->behaviour.answersMovesOfWindowsItDoesNotManage = false;
+    program_->start();
+    expectOnTheScreenAsItWas("after the start-up");
+    const xcb_window_t main = idOf(mainWindow());
+    mainWindow().BoutonProgramme_Click(12);
+    // Past all the program's questions, each with its full limit, and the map again.
+    const int questions = static_cast<int>((WindowManagerQuestions + 3) * WindowManagerWaitLimit.count());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return wmStateOf(main) == IconicState && !hasState(main, "_NET_WM_STATE_SKIP_TASKBAR"); },
+        questions + 10000))
+        << "the main window is not minimised into the task bar: state " << wmStateOf(main).value_or(XCB_NONE)
+        << ", out of the task bar " << hasState(main, "_NET_WM_STATE_SKIP_TASKBAR");
+}
+
 // A window manager that reads a window's tie only when it maps it and never restacks a window when
 // asked (i3 does): the start-up's message, shown before the main window, is above it all the same.
 TEST_F(ProgramUnderAPlainWindowManager,
@@ -504,6 +576,127 @@ TEST_F(WindowsUnderAPlainWindowManager, AWindowThatGoesLeavesTheKeyboardToAnothe
     taking.Hide();
     EXPECT_TRUE(QTest::qWaitFor([&] { return inputFocus() == idOf(main); }, 5000))
         << "the keyboard did not come back to the main window";
+}
+
+// Each question to a window manager that does not answer waits its own full limit, from when it was
+// asked: one asked late is not cut short by an earlier one's limit.
+TEST_F(WindowsUnderAPlainWindowManager, EachQuestionToAHeldWindowManagerWaitsItsOwnFullLimit) {
+    WindowManagerRoundTrip roundTrip;
+    windowManager_->hold();
+    QElapsedTimer clock;
+    clock.start();
+    struct Question {
+        qint64 askedAt = 0;
+        std::optional<qint64> toldAt;
+        bool answered = true;
+    };
+    std::array<Question, 2> questions;
+    const auto ask = [&](Question& question) {
+        question.askedAt = clock.elapsed();
+        roundTrip.then([&question, &clock](bool answered) {
+            question.toldAt = clock.elapsed();
+            question.answered = answered;
+        });
+    };
+    ask(questions[0]);
+    QTest::qWait(static_cast<int>(WindowManagerWaitLimit.count() / 2));
+    ask(questions[1]);
+    const bool told = QTest::qWaitFor([&] { return questions[0].toldAt && questions[1].toldAt; },
+                                      static_cast<int>(4 * WindowManagerWaitLimit.count()));
+    windowManager_->release();
+    ASSERT_TRUE(told) << "a question was never told its end";
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        SCOPED_TRACE("question " + std::to_string(i + 1));
+        EXPECT_FALSE(questions[i].answered) << "told of an answer the held window manager never gave";
+        EXPECT_GE(*questions[i].toldAt - questions[i].askedAt, WindowManagerWaitLimit.count())
+            << "the wait was cut short";
+    }
+}
+
+// A window shown, not minimised, that is not on the screen (the window manager has not mapped it yet,
+// or keeps it off the screen for another reason) is asked to be made active at each Restore.
+TEST_F(WindowsUnderAPlainWindowManager, RestoreAsksAShownWindowOffTheScreenToBeMadeActive) {
+    // A window that does not ask it of itself as it is shown.
+    Form window(screen_, WindowKind::Secondary);
+    ASSERT_NO_FATAL_FAILURE(showOnTheScreen(window, 1500, 1500));
+    windowManager_->hold();
+    window.Hide();
+    window.Show();
+    const xcb_window_t id = idOf(window);
+    ASSERT_FALSE(viewable(id));
+    window.Restore();
+    windowManager_->release();
+    windowManager_->catchUp();
+    EXPECT_EQ(windowManager_->activationRequests(id), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.OnScreen(); }, 10000)) << "not on the screen";
+}
+
+// A window shown afresh asks to be made active, once the window manager has had its time, only where
+// the X server has it off the screen: one on the screen, whose exposure the program, kept busy, has not
+// read yet, is not (made active late, it would be raised over a window put above it meanwhile).
+TEST_F(WindowsUnderAPlainWindowManager, AWindowOnTheScreenIsNotAskedToBeMadeActiveLate) {
+    Form window(screen_);
+    window.move(1500, 1500, 4500, 3000);
+    window.Show();
+    windowManager_->catchUpAlone();
+    const xcb_window_t id = idOf(window);
+    ASSERT_TRUE(viewable(id));
+    // Busy past the look: its time is over before the program reads the window's exposure.
+    QThread::msleep(static_cast<unsigned long>(WindowManagerWaitLimit.count()) + 300);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.OnScreen(); }, 10000)) << "not on the screen";
+    windowManager_->catchUp();
+    EXPECT_EQ(windowManager_->activationRequests(id), 0);
+}
+
+// A help bubble, which no window manager handles, is painted again once a compositor has had its time
+// (mutter now and then kept showing what lay under one that had just come on the screen).
+TEST_F(WindowsUnderAPlainWindowManager, ABubbleIsPaintedAgainOnceItIsOnTheScreen) {
+    Form bubble(screen_, WindowKind::Bubble);
+    EventCount paints(QEvent::Paint);
+    bubble.installEventFilter(&paints);
+    bubble.move(1500, 1500, 2280, 1530);
+    bubble.Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bubble.OnScreen() && paints.count > 0; }, 10000))
+        << "not on the screen";
+    const int paintedAtFirst = paints.count;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count > paintedAtFirst; },
+                                static_cast<int>(WindowManagerWaitLimit.count()) + 5000))
+        << "not painted again";
+}
+
+// Without a window manager nothing lists a window, and nothing is to be mapped again for it: a
+// minimise into the task bar when the notification area refuses the icon leaves the window on the
+// screen, never withdrawn, out of the task bar.
+TEST(WindowsOnABareServer, AMinimiseIntoTheTaskBarLeavesTheWindowOnTheScreen) {
+    ASSERT_TRUE(QTest::qWaitFor([] { return screenIsFree(); }, 10000)) << "a window manager runs";
+    FixedScreen screen(1280, 1024);
+    Form window(screen);
+    window.move(1500, 1500, 4500, 3000);
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.OnScreen(); }, 10000)) << "not on the screen";
+    RefusingArea area;
+    QPixmap picture(16, 16);
+    picture.fill(Qt::darkRed);
+    TrayIcon tray(window, area, QIcon(picture), QStringLiteral("tissage"));
+    tray.reduire();
+    // Hidden, then shown minimised: there is no window manager to minimise it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.OnScreen(); }, 10000)) << "not on the screen";
+    struct Unmaps : XEvents {
+        xcb_window_t window = XCB_NONE;
+        int count = 0;
+        void seen(uint8_t type, const void* event) override {
+            if (type == XCB_UNMAP_NOTIFY &&
+                static_cast<const xcb_unmap_notify_event_t*>(event)->window == window)
+                ++count;
+        }
+    } unmaps;
+    unmaps.window = idOf(window);
+    // Past the program's wait for the minimise and its look at the task bar.
+    QTest::qWait(static_cast<int>(3 * WindowManagerWaitLimit.count()) + 500);
+    EXPECT_TRUE(viewable(idOf(window)));
+    EXPECT_FALSE(window.ShowInTaskbar()) << "left in the task bar";
+    EXPECT_EQ(unmaps.count, 0) << "the window was taken off the screen";
 }
 
 } // namespace windows

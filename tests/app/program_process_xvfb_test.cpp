@@ -2,10 +2,12 @@
 // on a real X server of its own under the window managers of the common desktops, driven through the
 // X server's pointer as the weaver drives it and watched from outside as the desktop sees it: its
 // minimise into the notification area and back at one press on the icon, with and without a message
-// up; its minimise into the task bar and back from there, and a refresh after that, also under a
-// window manager that passes through the minimised state itself and reads the task bar's states only
-// as it maps a window (fvwm3); its start while the desktop is shown; the start-up's message above the
-// main window under one that reads ties only at map (i3); and under those that read ties only at map
+// up; its minimise into the task bar and back from there, and a refresh after that, also under
+// window managers that read the task bar's states only as they map a window (fvwm3, which also passes
+// through the minimised state itself, and fvwm2), with a message up, and with the window manager held
+// up past the program's look at the task bar; its start while the desktop is shown, with and without
+// the start-up's message; the start-up's message above the main window under one that reads ties only
+// at map (i3); and under those that read ties only at map
 // and restack nothing when asked (herbstluftwm, i3), a message up through a refresh that has nothing
 // new to report, above the main window until its time is over.
 #include "Desktop.h"
@@ -55,6 +57,7 @@ std::string textOf(const std::filesystem::path& file) {
 // The centres of the command buttons, from the main window's top left corner, in pixels.
 constexpr QPoint MinimiseButton(746, 32); // command 12
 constexpr QPoint RefreshButton(519, 588); // command 16
+constexpr QPoint ResumeButton(270, 589);  // command 3
 
 // The short message takes itself away this long after it was loaded.
 constexpr qint64 MessageLifetime = 4000;
@@ -111,6 +114,7 @@ protected:
         ASSERT_EQ(program_->layoutFailure(), "");
         if (withSettings)
             writeSettings();
+        startedAt_ = clock_.elapsed();
         ASSERT_TRUE(program_->start()) << "the program did not start";
         xcb_window_t main = XCB_NONE;
         const bool onTheScreen = QTest::qWaitFor(
@@ -207,9 +211,11 @@ protected:
     TempFolder folder_{"tissage-process"};
     QElapsedTimer clock_;
     WindowWatch watch_{clock_};
-    // The main window the program showed first, and when it was first seen.
+    // The main window the program showed first, and when it was first seen; when the program was
+    // started.
     xcb_window_t main_ = XCB_NONE;
     qint64 mainMadeAt_ = 0;
+    qint64 startedAt_ = 0;
     std::unique_ptr<WindowManager> windowManager_;
     std::unique_ptr<NotificationAreaProcess> area_;
     std::unique_ptr<ProgramProcess> program_;
@@ -492,11 +498,14 @@ protected:
 // the task bar brings it back, out of the task bar again. The window is withdrawn and mapped again on
 // the way only where the window manager lists a window or takes it out only as it maps it.
 TEST_P(IntoTheTaskBar, TheMinimiseButtonMinimisesIntoTheTaskBarWhichBringsTheMainWindowBack) {
-    const bool listsOnlyAtMap = std::string(GetParam().windowManager) == "fvwm3";
+    const bool listsOnlyAtMap =
+        std::string(GetParam().windowManager) == "fvwm3" || std::string(GetParam().windowManager) == "fvwm2";
     for (int number = 1; number <= 3; ++number) {
         SCOPED_TRACE("round " + std::to_string(number));
         const qint64 roundBegan = clock_.elapsed();
-        minimiseHolds(500, true);
+        // Minimised past the program's look at what the window manager did of the task bar: a
+        // window withdrawn and mapped again for nothing is seen.
+        minimiseHolds(static_cast<int>(2 * WindowManagerWaitLimit.count()), true);
         if (HasFatalFailure())
             return;
         const qint64 since = clock_.elapsed();
@@ -518,9 +527,12 @@ TEST_P(IntoTheTaskBar, TheMinimiseButtonMinimisesIntoTheTaskBarWhichBringsTheMai
         EXPECT_TRUE(backOutOfTheTaskBar())
             << "the main window did not stay back out of the task bar: " << describeWindow(main_) << "; "
             << watch_.history(main_, since);
+        // Withdrawn, a window loses its state and its frame: the state is read as its word comes, and a
+        // state taken away and given again at once may be read as the new one.
         if (!listsOnlyAtMap) {
             EXPECT_FALSE(watch_.toldSince(main_, "WM_STATE none", roundBegan) ||
-                         watch_.toldSince(main_, "WM_STATE withdrawn", roundBegan))
+                         watch_.toldSince(main_, "WM_STATE withdrawn", roundBegan) ||
+                         watch_.toldSince(main_, "reparented", roundBegan))
                 << "the main window was withdrawn on the way: " << watch_.history(main_, roundBegan);
         }
     }
@@ -550,12 +562,14 @@ TEST_P(IntoTheTaskBar, ARefreshOnceTheTaskBarBroughtTheMainWindowBackShowsItOnTh
 
 INSTANTIATE_TEST_SUITE_P(Desktops, IntoTheTaskBar, ::testing::ValuesIn(CommonDesktops), nameOf);
 
-// A window manager that passes through the minimised state itself while it frames and maps a window,
-// and reads the task bar's states only as it maps a window (fvwm3, on its own configuration, which has
-// no notification area: its icon manager lists the minimised windows in the task bar): the minimise
-// the weaver asked for is not taken for one of those passes, and lands in the task bar.
+// Window managers that read the task bar's states only as they map a window, on their own
+// configuration, which has no notification area (fvwm3, whose icon manager lists the minimised windows
+// in the task bar, and which passes through the minimised state itself while it frames and maps a
+// window; fvwm2): the minimise the weaver asked for is not taken for one of those passes, and lands in
+// the task bar.
 INSTANTIATE_TEST_SUITE_P(ReadingTheTaskBarOnlyAtMap, IntoTheTaskBar,
-                         ::testing::Values(Desktop{"UnderFvwm3", "fvwm3"}), nameOf);
+                         ::testing::Values(Desktop{"UnderFvwm3", "fvwm3"}, Desktop{"UnderFvwm2", "fvwm2"}),
+                         nameOf);
 
 class MinimisedByAManagerPassingThroughIconic : public IntoTheTaskBar {};
 
@@ -565,6 +579,97 @@ TEST_P(MinimisedByAManagerPassingThroughIconic, TheMinimiseButtonsMinimiseHolds)
 
 INSTANTIATE_TEST_SUITE_P(Desktops, MinimisedByAManagerPassingThroughIconic,
                          ::testing::Values(Desktop{"UnderFvwm3", "fvwm3"}), nameOf);
+
+// A window manager that reads the task bar's states only as it maps a window, held up (stopped) once
+// it has minimised the main window, past the program's look at what it did of the task bar: once it
+// goes on, the main window is minimised and listed in the task bar, whence the task bar brings it
+// back out of it.
+class HeldPastTheLook : public IntoTheTaskBar {};
+
+TEST_P(HeldPastTheLook, TheMinimisedMainWindowIsListedOnceTheWindowManagerGoesOn) {
+    const qint64 since = clock_.elapsed();
+    clickButton(MinimiseButton);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wmStateOf(main_) == IconicState; }, 10000))
+        << "the minimise button did not minimise the main window: " << describeWindow(main_);
+    windowManager_->hold();
+    // Past the program's look: its limit, then a question that gets no answer within its own.
+    QTest::qWait(static_cast<int>(2 * WindowManagerWaitLimit.count()) + 500);
+    windowManager_->release();
+    const auto minimisedListed = [&] {
+        return wmStateOf(main_) == IconicState && !hasState(main_, "_NET_WM_STATE_SKIP_TASKBAR");
+    };
+    ASSERT_TRUE(QTest::qWaitFor(minimisedListed, 10000))
+        << "the main window is not minimised into the task bar: " << describeWindow(main_) << "; "
+        << watch_.history(main_, since);
+    settle();
+    EXPECT_TRUE(staysFor(static_cast<int>(WindowManagerWaitLimit.count()), minimisedListed))
+        << "the main window did not stay minimised in the task bar: " << describeWindow(main_) << "; "
+        << watch_.history(main_, since);
+    activateAsTaskBar(main_);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return backOnTheScreen(main_) && hasState(main_, "_NET_WM_STATE_SKIP_TASKBAR"); }, 10000))
+        << "the main window is not back out of the task bar: " << describeWindow(main_) << "; "
+        << watch_.history(main_, since);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadingTheTaskBarOnlyAtMap, HeldPastTheLook,
+                         ::testing::Values(Desktop{"UnderFvwm3", "fvwm3"}), nameOf);
+
+// The minimise button with a message up (the resume's "no saved project") under window managers that
+// read the task bar's states only as they map a window: the main window is minimised and listed in the
+// task bar, and stays so until the task bar brings it back, out of the task bar again. fvwm2 maps a
+// window it takes in minimised inside a frame it keeps off the screen, and brings a window back with
+// one tied to it that is brought back.
+class WithAMessageUp : public IntoTheTaskBar {};
+
+TEST_P(WithAMessageUp, TheMinimiseButtonsMinimiseHoldsInTheTaskBar) {
+    clickButton(ResumeButton);
+    if (HasFatalFailure())
+        return;
+    xcb_window_t message = XCB_NONE;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            message = program_->message();
+            return message != XCB_NONE && viewable(message);
+        },
+        10000))
+        << "the resume without a saved project reported nothing: " << windowsSeen();
+    qint64 clickedAt = 0;
+    clickButton(MinimiseButton, &clickedAt);
+    if (HasFatalFailure())
+        return;
+    const auto minimisedListed = [&] {
+        return wmStateOf(main_) == IconicState && !hasState(main_, "_NET_WM_STATE_SKIP_TASKBAR");
+    };
+    const bool listed = QTest::qWaitFor(minimisedListed, 10000);
+    shoot("with-a-message-after-the-minimise-button");
+    ASSERT_TRUE(listed) << "the main window is not minimised into the task bar: " << describeWindow(main_)
+                        << "; " << watch_.history(main_, clickedAt);
+    // Past the program's look and what it did of it.
+    const int stillFor = static_cast<int>(std::max<qint64>(
+        WindowManagerWaitLimit.count(), clickedAt + 3 * WindowManagerWaitLimit.count() - clock_.elapsed()));
+    EXPECT_TRUE(staysFor(stillFor, minimisedListed))
+        << "the main window did not stay minimised in the task bar: " << describeWindow(main_) << "; "
+        << watch_.history(main_, clickedAt);
+    const qint64 since = clock_.elapsed();
+    activateAsTaskBar(main_);
+    const auto backOutOfTheTaskBar = [&] {
+        return backOnTheScreen(main_) && hasState(main_, "_NET_WM_STATE_SKIP_TASKBAR");
+    };
+    EXPECT_TRUE(QTest::qWaitFor(backOutOfTheTaskBar, 10000))
+        << "the main window is not back out of the task bar: " << describeWindow(main_) << "; "
+        << watch_.history(main_, since);
+    settle();
+    EXPECT_TRUE(staysFor(static_cast<int>(WindowManagerWaitLimit.count()), backOutOfTheTaskBar))
+        << "the main window did not stay back out of the task bar: " << describeWindow(main_) << "; "
+        << watch_.history(main_, since);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadingTheTaskBarOnlyAtMap, WithAMessageUp,
+                         ::testing::Values(Desktop{"UnderFvwm2", "fvwm2"}, Desktop{"UnderFvwm3", "fvwm3"}),
+                         nameOf);
 
 // Started while the desktop is shown (a panel's "show desktop", with another program's window up),
 // the main window comes on the screen, as it is: mapped once, out of the task bar. openbox shows a new
@@ -582,7 +687,8 @@ TEST_P(StartedWhileTheDesktopIsShown, TheMainWindowComesOnTheScreen) {
         startProgram(true, "tissage-" + std::to_string(start));
         if (HasFatalFailure())
             return;
-        std::cout << "start " << start << ": on the screen " << clock_.elapsed() - mainMadeAt_
+        std::cout << "start " << start << ": on the screen " << clock_.elapsed() - startedAt_
+                  << " ms after the program was started, " << clock_.elapsed() - mainMadeAt_
                   << " ms after its main window was made; the desktop "
                   << (desktopShown() ? "still" : "no longer") << " shown\n";
         settle();
@@ -593,6 +699,43 @@ TEST_P(StartedWhileTheDesktopIsShown, TheMainWindowComesOnTheScreen) {
         program_->stop();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !exists(main_); }, 10000)) << "the main window stayed";
     }
+}
+
+// Without settings, the start-up's message is above the main window while it is up.
+TEST_P(StartedWhileTheDesktopIsShown, TheStartUpsMessageIsAboveTheMainWindow) {
+    OtherProgramWindow other;
+    ASSERT_TRUE(other.shown()) << "the other program's window did not come up: "
+                               << describeWindow(other.id());
+    ASSERT_TRUE(showDesktop()) << "the window manager does not show the desktop";
+    startProgram(false);
+    if (HasFatalFailure())
+        return;
+    std::cout << "on the screen " << clock_.elapsed() - startedAt_ << " ms after the program was started\n";
+    xcb_window_t message = XCB_NONE;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            message = program_->message();
+            return message != XCB_NONE && viewable(message);
+        },
+        10000))
+        << "the start-up's message is not on the screen: " << windowsSeen();
+    ASSERT_TRUE(watch_.follow(message));
+    const qint64 since = clock_.elapsed();
+    // Above it from the moment both are up until the message goes by its time. A reading counts only
+    // where the message was on the screen before and after it.
+    const bool above =
+        QTest::qWaitFor([&] { return viewable(message) && stackedAbove(message, main_); }, 3000);
+    shoot("started-without-settings");
+    EXPECT_TRUE(above) << "the main window is above the start-up's message: message "
+                       << describeWindow(message) << "; main window " << describeWindow(main_);
+    bool belowOnce = false;
+    while (above && exists(message) && !belowOnce) {
+        belowOnce = viewable(message) && stackedAbove(main_, message) && viewable(message);
+        QTest::qWait(10);
+    }
+    EXPECT_FALSE(belowOnce) << "the message went below the main window: the message "
+                            << watch_.history(message, since) << "; the main window "
+                            << watch_.history(main_, since);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, StartedWhileTheDesktopIsShown,

@@ -2,13 +2,18 @@
 // common desktops (GNOME's mutter, KDE Plasma's kwin_x11, Xfce's xfwm4 and openbox, started by the
 // test): what the weaver sees of the program's windows at start-up, through a refresh, a minimise
 // and a return, with the help bubbles, and when the loom is unplugged while another program is
-// active; and where the keyboard is.
+// active; and where the keyboard is. Also a window the shown desktop keeps off the screen, which is
+// not waited for.
 #include "Desktop.h"
 #include "FakeLoom.h"
 #include "ProgramOnXServer.h"
+#include "platform/Exposure.h"
+#include "platform/ScreenMetrics.h"
 
 #include <QTimer>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -380,6 +385,30 @@ TEST_P(ProgramOnX11, TheHelpBubblesAreSeenBesideTheirControls) {
             << "the bubble is not where the program placed it";
         shoot("bubble-of-button-" + std::to_string(hover.button));
     }
+}
+
+// While openbox shows the desktop it keeps a window mapped meanwhile off the screen until the window is
+// made active. A wait for the window's exposure (the wait window's, inside the start-up's long tasks)
+// ends once openbox has handled the map: the start-up is not held up for the wait's limit, however long.
+TEST(AWindowTheShownDesktopKeepsOffTheScreen, IsNotWaitedForOnceTheWindowManagerHasHandledItsMap) {
+    ASSERT_TRUE(QTest::qWaitFor([] { return screenIsFree(); }, 10000)) << "another window manager runs";
+    TempFolder folder("tissage-x11");
+    const std::filesystem::path home = folder.path() / "home";
+    std::filesystem::create_directory(home);
+    std::filesystem::permissions(home, std::filesystem::perms::owner_all);
+    WindowManager openbox("openbox", home);
+    ASSERT_TRUE(openbox.waitUntilManaging()) << "openbox does not manage the windows";
+    ASSERT_TRUE(showDesktop()) << "openbox does not show the desktop";
+    FixedScreen screen(1280, 1024);
+    Form window(screen, WindowKind::Secondary);
+    window.setTakesKeyboard(false);
+    window.move(1500, 1500, 4500, 3000);
+    window.Show();
+    EXPECT_EQ(waitUntilExposed(window, std::chrono::minutes(2)), ExposureWait::KeptOffScreen);
+    EXPECT_FALSE(viewable(idOf(window)));
+    window.Hide();
+    openbox.stop();
+    EXPECT_TRUE(openbox.stopped()) << "openbox is still running";
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, ProgramOnX11,
