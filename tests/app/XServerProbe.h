@@ -222,6 +222,17 @@ private:
     }
 };
 
+// How many times the X server told of the window's unmap while it lives.
+struct Unmaps : XEvents {
+    explicit Unmaps(xcb_window_t window) : window(window) {}
+    void seen(uint8_t type, const void* event) override {
+        if (type == XCB_UNMAP_NOTIFY && static_cast<const xcb_unmap_notify_event_t*>(event)->window == window)
+            ++count;
+    }
+    const xcb_window_t window;
+    int count = 0;
+};
+
 // What the window manager did with the program's windows while the test ran, as the X server told
 // the program: the windows it mapped, and those it ever put in the iconic or hidden state (read at
 // the word of each change).

@@ -315,16 +315,7 @@ TEST_F(ProgramUnderAPlainWindowManager, AMinimiseIgnoredWithTheTaskBarsRequestLe
     windowManager_->behaviour.listsWhenAsked = false;
     program_->start();
     expectOnTheScreenAsItWas("after the start-up");
-    struct Unmaps : XEvents {
-        xcb_window_t window = XCB_NONE;
-        int count = 0;
-        void seen(uint8_t type, const void* event) override {
-            if (type == XCB_UNMAP_NOTIFY &&
-                static_cast<const xcb_unmap_notify_event_t*>(event)->window == window)
-                ++count;
-        }
-    } unmaps;
-    unmaps.window = idOf(mainWindow());
+    Unmaps unmaps(idOf(mainWindow()));
     mainWindow().BoutonProgramme_Click(12);
     // Past the program's wait for the minimise.
     QTest::qWait(static_cast<int>(WindowManagerWaitLimit.count()) + 500);
@@ -682,16 +673,7 @@ TEST(WindowsOnABareServer, AMinimiseIntoTheTaskBarLeavesTheWindowOnTheScreen) {
     tray.reduire();
     // Hidden, then shown minimised: there is no window manager to minimise it.
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.OnScreen(); }, 10000)) << "not on the screen";
-    struct Unmaps : XEvents {
-        xcb_window_t window = XCB_NONE;
-        int count = 0;
-        void seen(uint8_t type, const void* event) override {
-            if (type == XCB_UNMAP_NOTIFY &&
-                static_cast<const xcb_unmap_notify_event_t*>(event)->window == window)
-                ++count;
-        }
-    } unmaps;
-    unmaps.window = idOf(window);
+    Unmaps unmaps(idOf(window));
     // Past the program's wait for the minimise and its look at the task bar.
     QTest::qWait(static_cast<int>(3 * WindowManagerWaitLimit.count()) + 500);
     EXPECT_TRUE(viewable(idOf(window)));

@@ -128,7 +128,12 @@ protected:
                 return main != XCB_NONE && viewable(main) && wmStateOf(main) == NormalState;
             },
             20000);
+        const qint64 seenAt = clock_.elapsed();
         shoot("start-up");
+        if (onTheScreen)
+            std::cout << "started: on the screen " << seenAt - startedAt_
+                      << " ms after the program was started, " << seenAt - mainMadeAt_
+                      << " ms after its main window was made\n";
         ASSERT_TRUE(onTheScreen) << "the main window did not come on the screen: "
                                  << (main ? describeWindow(main) : "none")
                                  << "; the program's windows: " << windowsSeen();
@@ -206,6 +211,18 @@ protected:
     bool backOnTheScreen(xcb_window_t window) {
         return window != XCB_NONE && viewable(window) && wmStateOf(window) == NormalState &&
                !hasState(window, "_NET_WM_STATE_HIDDEN");
+    }
+
+    // The program's message, once it is on the screen; none where none comes.
+    xcb_window_t messageOnTheScreen() {
+        xcb_window_t message = XCB_NONE;
+        const bool up = QTest::qWaitFor(
+            [&] {
+                message = program_->message();
+                return message != XCB_NONE && viewable(message);
+            },
+            10000);
+        return up ? message : XCB_NONE;
     }
 
     TempFolder folder_{"tissage-process"};
@@ -628,14 +645,8 @@ TEST_P(WithAMessageUp, TheMinimiseButtonsMinimiseHoldsInTheTaskBar) {
     clickButton(ResumeButton);
     if (HasFatalFailure())
         return;
-    xcb_window_t message = XCB_NONE;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            message = program_->message();
-            return message != XCB_NONE && viewable(message);
-        },
-        10000))
-        << "the resume without a saved project reported nothing: " << windowsSeen();
+    const xcb_window_t message = messageOnTheScreen();
+    ASSERT_NE(message, XCB_NONE) << "the resume without a saved project reported nothing: " << windowsSeen();
     qint64 clickedAt = 0;
     clickButton(MinimiseButton, &clickedAt);
     if (HasFatalFailure())
@@ -687,10 +698,8 @@ TEST_P(StartedWhileTheDesktopIsShown, TheMainWindowComesOnTheScreen) {
         startProgram(true, "tissage-" + std::to_string(start));
         if (HasFatalFailure())
             return;
-        std::cout << "start " << start << ": on the screen " << clock_.elapsed() - startedAt_
-                  << " ms after the program was started, " << clock_.elapsed() - mainMadeAt_
-                  << " ms after its main window was made; the desktop "
-                  << (desktopShown() ? "still" : "no longer") << " shown\n";
+        std::cout << "start " << start << ": the desktop " << (desktopShown() ? "still" : "no longer")
+                  << " shown\n";
         settle();
         EXPECT_TRUE(backOnTheScreen(main_)) << "the main window did not stay on the screen";
         EXPECT_TRUE(hasState(main_, "_NET_WM_STATE_SKIP_TASKBAR")) << "listed in the task bar";
@@ -710,15 +719,8 @@ TEST_P(StartedWhileTheDesktopIsShown, TheStartUpsMessageIsAboveTheMainWindow) {
     startProgram(false);
     if (HasFatalFailure())
         return;
-    std::cout << "on the screen " << clock_.elapsed() - startedAt_ << " ms after the program was started\n";
-    xcb_window_t message = XCB_NONE;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            message = program_->message();
-            return message != XCB_NONE && viewable(message);
-        },
-        10000))
-        << "the start-up's message is not on the screen: " << windowsSeen();
+    const xcb_window_t message = messageOnTheScreen();
+    ASSERT_NE(message, XCB_NONE) << "the start-up's message is not on the screen: " << windowsSeen();
     ASSERT_TRUE(watch_.follow(message));
     const qint64 since = clock_.elapsed();
     // Above it from the moment both are up until the message goes by its time. A reading counts only
@@ -751,14 +753,8 @@ TEST_P(ReadingTiesOnlyAtMap, TheStartUpsMessageIsAboveTheMainWindow) {
     startProgram(false);
     if (HasFatalFailure())
         return;
-    xcb_window_t message = XCB_NONE;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            message = program_->message();
-            return message != XCB_NONE && viewable(message);
-        },
-        10000))
-        << "the start-up reported no missing settings file: " << windowsSeen();
+    const xcb_window_t message = messageOnTheScreen();
+    ASSERT_NE(message, XCB_NONE) << "the start-up reported no missing settings file: " << windowsSeen();
     // Checked within the message's four seconds.
     const bool above =
         QTest::qWaitFor([&] { return viewable(message) && stackedAbove(message, main_); }, 3000);
