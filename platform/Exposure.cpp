@@ -13,18 +13,14 @@
 
 namespace tissage {
 
-namespace {
-
-constexpr QEventLoop::ProcessEventsFlags WindowSystemOnly =
-    QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
-
-} // namespace
-
 ExposureWait waitUntilExposed(const QWidget& window, std::chrono::milliseconds limit) {
+    constexpr QEventLoop::ProcessEventsFlags windowSystemOnly = QEventLoop::ExcludeUserInputEvents |
+                                                                QEventLoop::ExcludeSocketNotifiers |
+                                                                QEventLoop::X11ExcludeTimers;
     // Qt marks a window mapped when it handles the window system's exposure, and paints it there.
     const auto exposed = [&window] { return window.isVisible() && window.testAttribute(Qt::WA_Mapped); };
     const QDeadlineTimer deadline(limit);
-    QCoreApplication::processEvents(WindowSystemOnly);
+    QCoreApplication::processEvents(windowSystemOnly);
     // The window manager decides whether a window it is asked to map comes on the screen. Once it has
     // handled the map, a window it left off the screen while it shows the desktop stays so: openbox
     // keeps it there until it is made active. Otherwise a window not on the screen yet may still come:
@@ -46,7 +42,7 @@ ExposureWait waitUntilExposed(const QWidget& window, std::chrono::milliseconds l
         // within a millisecond or so, and the whole start-up waits for it: a finer step ends
         // the wait nearer to the answer.
         QThread::usleep(100);
-        QCoreApplication::processEvents(WindowSystemOnly);
+        QCoreApplication::processEvents(windowSystemOnly);
     }
     return exposed() ? ExposureWait::Exposed : ExposureWait::NotExposed;
 }

@@ -488,17 +488,23 @@ protected:
             startProgram();
     }
 
+    // The main window minimised and listed in the task bar, where the weaver finds it.
+    bool minimisedListed() {
+        return wmStateOf(main_) == IconicState && !hasState(main_, "_NET_WM_STATE_SKIP_TASKBAR");
+    }
+    // The main window back on the screen, out of the task bar again.
+    bool backOutOfTheTaskBar() {
+        return backOnTheScreen(main_) && hasState(main_, "_NET_WM_STATE_SKIP_TASKBAR");
+    }
+
     // After a click on the minimise button, the main window is minimised, stays so, and, where asked,
-    // is listed in the task bar, where the weaver finds it.
+    // is listed in the task bar.
     void minimiseHolds(int forMilliseconds, bool listed) {
         const qint64 since = clock_.elapsed();
         clickButton(MinimiseButton);
         if (HasFatalFailure())
             return;
-        const auto minimised = [&] {
-            return wmStateOf(main_) == IconicState &&
-                   (!listed || !hasState(main_, "_NET_WM_STATE_SKIP_TASKBAR"));
-        };
+        const auto minimised = [&] { return listed ? minimisedListed() : wmStateOf(main_) == IconicState; };
         const bool done = QTest::qWaitFor(minimised, 10000);
         shoot("after-the-minimise-button");
         ASSERT_TRUE(done) << "after a click on the minimise button the main window is not minimised"
@@ -528,14 +534,11 @@ TEST_P(IntoTheTaskBar, TheMinimiseButtonMinimisesIntoTheTaskBarWhichBringsTheMai
         const qint64 since = clock_.elapsed();
         activateAsTaskBar(main_);
         // The program takes the window out of the task bar once it sees it back.
-        const auto backOutOfTheTaskBar = [&] {
-            return backOnTheScreen(main_) && hasState(main_, "_NET_WM_STATE_SKIP_TASKBAR");
-        };
         ASSERT_TRUE(QTest::qWaitFor([&] { return backOnTheScreen(main_); }, 10000))
             << "the task bar did not bring the main window back: " << describeWindow(main_) << "; "
             << watch_.history(main_, since);
         settle();
-        if (!QTest::qWaitFor(backOutOfTheTaskBar, 10000)) {
+        if (!QTest::qWaitFor([&] { return backOutOfTheTaskBar(); }, 10000)) {
             ADD_FAILURE() << "the main window is not back out of the task bar: " << describeWindow(main_)
                           << "; " << watch_.history(main_, since);
             continue;
@@ -614,19 +617,16 @@ TEST_P(HeldPastTheLook, TheMinimisedMainWindowIsListedOnceTheWindowManagerGoesOn
     // Past the program's look: its limit, then a question that gets no answer within its own.
     QTest::qWait(static_cast<int>(2 * WindowManagerWaitLimit.count()) + 500);
     windowManager_->release();
-    const auto minimisedListed = [&] {
-        return wmStateOf(main_) == IconicState && !hasState(main_, "_NET_WM_STATE_SKIP_TASKBAR");
-    };
-    ASSERT_TRUE(QTest::qWaitFor(minimisedListed, 10000))
+    const auto listed = [&] { return minimisedListed(); };
+    ASSERT_TRUE(QTest::qWaitFor(listed, 10000))
         << "the main window is not minimised into the task bar: " << describeWindow(main_) << "; "
         << watch_.history(main_, since);
     settle();
-    EXPECT_TRUE(staysFor(static_cast<int>(WindowManagerWaitLimit.count()), minimisedListed))
+    EXPECT_TRUE(staysFor(static_cast<int>(WindowManagerWaitLimit.count()), listed))
         << "the main window did not stay minimised in the task bar: " << describeWindow(main_) << "; "
         << watch_.history(main_, since);
     activateAsTaskBar(main_);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return backOnTheScreen(main_) && hasState(main_, "_NET_WM_STATE_SKIP_TASKBAR"); }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return backOutOfTheTaskBar(); }, 10000))
         << "the main window is not back out of the task bar: " << describeWindow(main_) << "; "
         << watch_.history(main_, since);
 }
@@ -651,29 +651,25 @@ TEST_P(WithAMessageUp, TheMinimiseButtonsMinimiseHoldsInTheTaskBar) {
     clickButton(MinimiseButton, &clickedAt);
     if (HasFatalFailure())
         return;
-    const auto minimisedListed = [&] {
-        return wmStateOf(main_) == IconicState && !hasState(main_, "_NET_WM_STATE_SKIP_TASKBAR");
-    };
-    const bool listed = QTest::qWaitFor(minimisedListed, 10000);
+    const auto listed = [&] { return minimisedListed(); };
+    const bool done = QTest::qWaitFor(listed, 10000);
     shoot("with-a-message-after-the-minimise-button");
-    ASSERT_TRUE(listed) << "the main window is not minimised into the task bar: " << describeWindow(main_)
-                        << "; " << watch_.history(main_, clickedAt);
+    ASSERT_TRUE(done) << "the main window is not minimised into the task bar: " << describeWindow(main_)
+                      << "; " << watch_.history(main_, clickedAt);
     // Past the program's look and what it did of it.
     const int stillFor = static_cast<int>(std::max<qint64>(
         WindowManagerWaitLimit.count(), clickedAt + 3 * WindowManagerWaitLimit.count() - clock_.elapsed()));
-    EXPECT_TRUE(staysFor(stillFor, minimisedListed))
+    EXPECT_TRUE(staysFor(stillFor, listed))
         << "the main window did not stay minimised in the task bar: " << describeWindow(main_) << "; "
         << watch_.history(main_, clickedAt);
     const qint64 since = clock_.elapsed();
     activateAsTaskBar(main_);
-    const auto backOutOfTheTaskBar = [&] {
-        return backOnTheScreen(main_) && hasState(main_, "_NET_WM_STATE_SKIP_TASKBAR");
-    };
-    EXPECT_TRUE(QTest::qWaitFor(backOutOfTheTaskBar, 10000))
+    const auto back = [&] { return backOutOfTheTaskBar(); };
+    EXPECT_TRUE(QTest::qWaitFor(back, 10000))
         << "the main window is not back out of the task bar: " << describeWindow(main_) << "; "
         << watch_.history(main_, since);
     settle();
-    EXPECT_TRUE(staysFor(static_cast<int>(WindowManagerWaitLimit.count()), backOutOfTheTaskBar))
+    EXPECT_TRUE(staysFor(static_cast<int>(WindowManagerWaitLimit.count()), back))
         << "the main window did not stay back out of the task bar: " << describeWindow(main_) << "; "
         << watch_.history(main_, since);
 }
