@@ -50,6 +50,26 @@ protected:
         windowManager_->whileIconic = [](xcb_window_t) { QCoreApplication::processEvents(); };
     }
 
+    // The main window minimised and listed in the task bar, where the weaver finds it.
+    bool minimisedListed() {
+        const xcb_window_t main = idOf(mainWindow());
+        return wmStateOf(main) == IconicState && !hasState(main, "_NET_WM_STATE_SKIP_TASKBAR");
+    }
+    std::string describeListing() {
+        const xcb_window_t main = idOf(mainWindow());
+        return "state " + std::to_string(wmStateOf(main).value_or(XCB_NONE)) + ", out of the task bar " +
+               std::to_string(hasState(main, "_NET_WM_STATE_SKIP_TASKBAR"));
+    }
+    // The task bar brings the main window back: on the screen, out of the task bar again.
+    void expectBroughtBackByTheTaskBar() {
+        const xcb_window_t main = idOf(mainWindow());
+        activateAsTaskBar(main);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return viewable(main) && hasState(main, "_NET_WM_STATE_SKIP_TASKBAR"); }, 10000))
+            << "the main window is not back out of the task bar";
+        expectOnTheScreenAsItWas("after the task bar brought it back");
+    }
+
     // On the screen, as the program showed it: out of the task bar.
     void expectOnTheScreenAsItWas(const std::string& when) {
         const xcb_window_t main = idOf(mainWindow());
@@ -286,23 +306,13 @@ TEST_F(ProgramUnderAPlainWindowManager, AMinimiseIntoTheTaskBarIsListedWhereTheS
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         mainWindow().BoutonProgramme_Click(12);
-        const xcb_window_t main = idOf(mainWindow());
-        const auto minimisedListed = [&] {
-            return wmStateOf(main) == IconicState && !hasState(main, "_NET_WM_STATE_SKIP_TASKBAR");
-        };
-        ASSERT_TRUE(QTest::qWaitFor(minimisedListed, 10000))
-            << "the main window is not minimised into the task bar: state "
-            << wmStateOf(main).value_or(XCB_NONE) << ", out of the task bar "
-            << hasState(main, "_NET_WM_STATE_SKIP_TASKBAR");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return minimisedListed(); }, 10000))
+            << "the main window is not minimised into the task bar: " << describeListing();
         EXPECT_TRUE(QTest::qWaitFor([&] { return mainWindow().WindowState() == EtatFenetre::Reduite; }, 5000))
             << "the program does not know its window minimised";
         settle();
         EXPECT_TRUE(minimisedListed()) << "the minimise did not last";
-        activateAsTaskBar(main);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return viewable(main) && hasState(main, "_NET_WM_STATE_SKIP_TASKBAR"); }, 10000))
-            << "the main window is not back out of the task bar";
-        expectOnTheScreenAsItWas("after the task bar brought it back");
+        expectBroughtBackByTheTaskBar();
     }
 }
 
@@ -383,17 +393,9 @@ TEST_P(AWindowManagerHeldPastTheLook, LeavesTheMinimisedMainWindowListedOnceItGo
     // Past the program's look: its limit, then a question that gets no answer within the limit.
     QTest::qWait(static_cast<int>(2 * WindowManagerWaitLimit.count()) + 500);
     windowManager_->release();
-    const auto minimisedListed = [&] {
-        return wmStateOf(main) == IconicState && !hasState(main, "_NET_WM_STATE_SKIP_TASKBAR");
-    };
-    EXPECT_TRUE(QTest::qWaitFor(minimisedListed, 10000))
-        << "the main window is not minimised into the task bar: state " << wmStateOf(main).value_or(XCB_NONE)
-        << ", out of the task bar " << hasState(main, "_NET_WM_STATE_SKIP_TASKBAR");
-    activateAsTaskBar(main);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return viewable(main) && hasState(main, "_NET_WM_STATE_SKIP_TASKBAR"); }, 10000))
-        << "the main window is not back out of the task bar";
-    expectOnTheScreenAsItWas("after the task bar brought it back");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return minimisedListed(); }, 10000))
+        << "the main window is not minimised into the task bar: " << describeListing();
+    expectBroughtBackByTheTaskBar();
 }
 
 INSTANTIATE_TEST_SUITE_P(Held, AWindowManagerHeldPastTheLook,
@@ -410,15 +412,11 @@ TEST_F(ProgramUnderAPlainWindowManager, AMinimiseIntoTheTaskBarEndsListedWhereNo
     windowManager_->behaviour.answersMovesOfWindowsItDoesNotManage = false;
     program_->start();
     expectOnTheScreenAsItWas("after the start-up");
-    const xcb_window_t main = idOf(mainWindow());
     mainWindow().BoutonProgramme_Click(12);
     // Past all the program's questions, each with its full limit, and the map again.
     const int questions = static_cast<int>((WindowManagerQuestions + 3) * WindowManagerWaitLimit.count());
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return wmStateOf(main) == IconicState && !hasState(main, "_NET_WM_STATE_SKIP_TASKBAR"); },
-        questions + 10000))
-        << "the main window is not minimised into the task bar: state " << wmStateOf(main).value_or(XCB_NONE)
-        << ", out of the task bar " << hasState(main, "_NET_WM_STATE_SKIP_TASKBAR");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return minimisedListed(); }, questions + 10000))
+        << "the main window is not minimised into the task bar: " << describeListing();
 }
 
 // A window manager that reads a window's tie only when it maps it and never restacks a window when

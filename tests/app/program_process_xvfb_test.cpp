@@ -496,6 +496,19 @@ protected:
     bool backOutOfTheTaskBar() {
         return backOnTheScreen(main_) && hasState(main_, "_NET_WM_STATE_SKIP_TASKBAR");
     }
+    // The task bar brings the main window back, out of the task bar again, where it stays.
+    void taskBarBringsItBack() {
+        const qint64 since = clock_.elapsed();
+        activateAsTaskBar(main_);
+        const auto back = [&] { return backOutOfTheTaskBar(); };
+        EXPECT_TRUE(QTest::qWaitFor(back, 10000))
+            << "the main window is not back out of the task bar: " << describeWindow(main_) << "; "
+            << watch_.history(main_, since);
+        settle();
+        EXPECT_TRUE(staysFor(static_cast<int>(WindowManagerWaitLimit.count()), back))
+            << "the main window did not stay back out of the task bar: " << describeWindow(main_) << "; "
+            << watch_.history(main_, since);
+    }
 
     // After a click on the minimise button, the main window is minimised, stays so, and, where asked,
     // is listed in the task bar.
@@ -625,10 +638,7 @@ TEST_P(HeldPastTheLook, TheMinimisedMainWindowIsListedOnceTheWindowManagerGoesOn
     EXPECT_TRUE(staysFor(static_cast<int>(WindowManagerWaitLimit.count()), listed))
         << "the main window did not stay minimised in the task bar: " << describeWindow(main_) << "; "
         << watch_.history(main_, since);
-    activateAsTaskBar(main_);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return backOutOfTheTaskBar(); }, 10000))
-        << "the main window is not back out of the task bar: " << describeWindow(main_) << "; "
-        << watch_.history(main_, since);
+    taskBarBringsItBack();
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadingTheTaskBarOnlyAtMap, HeldPastTheLook,
@@ -662,16 +672,7 @@ TEST_P(WithAMessageUp, TheMinimiseButtonsMinimiseHoldsInTheTaskBar) {
     EXPECT_TRUE(staysFor(stillFor, listed))
         << "the main window did not stay minimised in the task bar: " << describeWindow(main_) << "; "
         << watch_.history(main_, clickedAt);
-    const qint64 since = clock_.elapsed();
-    activateAsTaskBar(main_);
-    const auto back = [&] { return backOutOfTheTaskBar(); };
-    EXPECT_TRUE(QTest::qWaitFor(back, 10000))
-        << "the main window is not back out of the task bar: " << describeWindow(main_) << "; "
-        << watch_.history(main_, since);
-    settle();
-    EXPECT_TRUE(staysFor(static_cast<int>(WindowManagerWaitLimit.count()), back))
-        << "the main window did not stay back out of the task bar: " << describeWindow(main_) << "; "
-        << watch_.history(main_, since);
+    taskBarBringsItBack();
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadingTheTaskBarOnlyAtMap, WithAMessageUp,
